@@ -1,0 +1,60 @@
+// Turns an amount of yuan into the capital-numeral text written on cheques,
+// receipts and contracts: 123.45 -> 壹佰贰拾叁圆肆角伍分.
+//
+// CapitalsOf is the pure conversion for any caller. AmountToCapitals is the
+// window's entry: the same conversion, plus the ConvertOK flag and the range
+// message shown through platform::ShowInformation.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quenlith {
+
+// Capital digits 零..玖 (characters 1-10), a filler (11) and the units of
+// the powers of ten -2..12 (characters 12-26); UTF-8, three bytes each.
+inline constexpr std::string_view CapitalTable =
+    "零壹贰叁肆伍陆柒捌玖◇分角圆拾佰仟万拾佰仟亿拾佰仟万";
+
+// Character k (from 1) of CapitalTable.
+constexpr std::string_view CapitalChar(int k) {
+    return CapitalTable.substr(static_cast<std::size_t>(k - 1) * 3, 3);
+}
+
+// `whenTrue` when `condition` holds, otherwise `whenFalse`.
+constexpr std::string_view ChooseStr(bool condition, std::string_view whenTrue,
+                                     std::string_view whenFalse) {
+    return condition ? whenTrue : whenFalse;
+}
+
+inline constexpr std::string_view kRangeMessage =
+    "系统提示：本软件只能将小于十万亿元的小写金额转换为大写";
+
+// Room for the longest capital text: 负, thirteen places of digit and unit,
+// and four characters of jiao and fen.
+inline constexpr std::size_t kMaxCapitalBytes = 96;
+using CapitalBuffer = std::array<char, kMaxCapitalBytes>;
+
+// The capital text of `amount`, or std::nullopt when the amount is refused:
+// its magnitude rounds to 10000000000000.00 or more, or it is not finite.
+// Rounds to two decimals as FormatAmount does; an amount that rounds to
+// zero gives 零, a negative one 负 and the text of its magnitude.
+// Example: CapitalsOf(100001000) == "壹亿壹仟圆整".
+std::optional<std::string> CapitalsOf(double amount);
+
+// The same, written into `buffer`; the view points into it.
+std::optional<std::string_view> CapitalsOf(double amount, CapitalBuffer& buffer);
+
+// Whether the last call of AmountToCapitals accepted its amount; false
+// until the first call. For the user-interface thread only.
+extern bool ConvertOK;
+
+// Assigns the capital text of `amount` to `result` and sets ConvertOK; on
+// refusal clears ConvertOK, shows kRangeMessage and leaves `result` as it
+// was. Never throws on its own account.
+void AmountToCapitals(double amount, std::string& result);
+
+} // namespace quenlith

@@ -1,0 +1,352 @@
+#include "amount_text.h"
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace quenlith::platform {
+
+namespace {
+
+#ifdef __SIZEOF_INT128__
+__extension__ typedef unsigned __int128 u128;
+#endif
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Decimal digits of 2^16384 - 2^16319, the least value that rounds past the
+// largest 64-bit-significand extended number (its significand is odd, so a
+// tie rounds up). 4933 digits, computed once with base-1e9 limbs.
+const std::string& extendedLimitDigits() {
+    static const std::string digits = [] {
+        constexpr std::uint64_t kBase = 1'000'000'000;
+        std::vector<std::uint64_t> p{1};
+        auto shiftLeft = [](std::vector<std::uint64_t>& limbs, int bits) {
+            std::uint64_t carry = 0;
+            for (auto& limb : limbs) {
+                const std::uint64_t v = (limb << bits) + carry;
+                limb = v % kBase;
+                carry = v / kBase;
+            }
+            while (carry != 0) {
+                limbs.push_back(carry % kBase);
+                carry /= kBase;
+            }
+        };
+        for (int bits = 16319; bits > 0; bits -= 29)
+            shiftLeft(p, bits < 29 ? bits : 29);
+        std::vector<std::uint64_t> q = p;
+        shiftLeft(q, 29);
+        shiftLeft(q, 29);
+        shiftLeft(q, 7);
+        std::int64_t borrow = 0;
+        for (std::size_t i = 0; i < q.size(); ++i) {
+            std::int64_t v = static_cast<std::int64_t>(q[i]) - borrow -
+                             static_cast<std::int64_t>(i < p.size() ? p[i] : 0);
+            borrow = v < 0 ? 1 : 0;
+            q[i] = static_cast<std::uint64_t>(v + borrow * static_cast<std::int64_t>(kBase));
+        }
+        while (q.size() > 1 && q.back() == 0)
+            q.pop_back();
+        std::string text = std::to_string(q.back());
+        char limb[16];
+        for (std::size_t i = q.size() - 1; i-- > 0;) {
+            std::snprintf(limb, sizeof limb, "%09llu", static_cast<unsigned long long>(q[i]));
+            text += limb;
+        }
+        return text;
+    }();
+    return digits;
+}
+
+// Compares the significant digits (integer part then fraction, separator
+// skipped, leading zeros already gone) with the limit, padding with zeros.
+bool reachesExtendedLimit(std::string_view intDigits, std::string_view fracDigits) {
+    const std::string& limit = extendedLimitDigits();
+    std::size_t k = 0;
+    for (std::string_view part : {intDigits, fracDigits}) {
+        for (char c : part) {
+            const char l = k < limit.size() ? limit[k] : '0';
+            if (c != l)
+                return c > l;
+            ++k;
+        }
+    }
+    return k >= limit.size(); // equal to the limit: that tie overflows too
+}
+
+[[noreturn]] void invalidText() {
+    throw EConvertError("not a valid amount");
+}
+
+} // namespace
+
+double TextToAmount(std::string_view text, char sep) {
+    const char* const s = text.data();
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n && s[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    const std::size_t intBegin = i;
+    while (i < n && isDigit(s[i]))
+        ++i;
+    const std::size_t intEnd = i;
+    std::size_t fracBegin = i;
+    std::size_t fracEnd = i;
+    bool hasSeparator = false;
+    if (i < n && s[i] == sep) {
+        hasSeparator = true;
+        fracBegin = ++i;
+        while (i < n && isDigit(s[i]))
+            ++i;
+        fracEnd = i;
+    }
+    if (intEnd == intBegin && !hasSeparator)
+        invalidText();
+    const std::size_t mantissaEnd = i;
+    std::int64_t exponent = 0;
+    bool hasExponentDigits = false;
+    if (i < n && (s[i] == 'E' || s[i] == 'e')) {
+        ++i;
+        bool exponentNegative = false;
+        if (i < n && (s[i] == '+' || s[i] == '-')) {
+            exponentNegative = s[i] == '-';
+            ++i;
+        }
+        while (i < n && isDigit(s[i])) {
+            if (exponent >= 500)
+                invalidText();
+            exponent = exponent * 10 + (s[i] - '0');
+            hasExponentDigits = true;
+            ++i;
+        }
+        if (exponentNegative)
+            exponent = -exponent;
+    }
+    const std::size_t numberEnd = i;
+    while (i < n && s[i] == ' ')
+        ++i;
+    if (i != n)
+        invalidText();
+
+    std::string_view intDigits(s + intBegin, intEnd - intBegin);
+    std::string_view fracDigits(s + fracBegin, fracEnd - fracBegin);
+    const std::size_t firstInt = intDigits.find_first_not_of('0');
+    // The value lies in [10^(decimalExponent-1), 10^decimalExponent).
+    std::int64_t decimalExponent = 0;
+    if (firstInt != std::string_view::npos) {
+        intDigits.remove_prefix(firstInt);
+        decimalExponent = static_cast<std::int64_t>(intDigits.size()) + exponent;
+    } else {
+        const std::size_t firstFrac = fracDigits.find_first_not_of('0');
+        if (firstFrac == std::string_view::npos)
+            return negative ? -0.0 : 0.0;
+        intDigits = {};
+        fracDigits.remove_prefix(firstFrac);
+        decimalExponent = -static_cast<std::int64_t>(firstFrac) + exponent;
+    }
+    constexpr std::int64_t limitExponent = 4933; // digits of the extended limit
+    if (decimalExponent > limitExponent ||
+        (decimalExponent == limitExponent && reachesExtendedLimit(intDigits, fracDigits)))
+        throw EConvertError("value out of the extended range");
+
+    // std::from_chars rounds correctly; it only needs "." and the exponent
+    // digits present.
+    const std::size_t end = hasExponentDigits ? numberEnd : mantissaEnd;
+    std::string_view number(s + intBegin, end - intBegin);
+    std::string normalized;
+    if (sep != '.' && hasSeparator) {
+        normalized.assign(number);
+        normalized[fracBegin - 1 - intBegin] = '.';
+        number = normalized;
+    }
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        if (decimalExponent > 0)
+            throw EOverflow("floating point overflow");
+        value = 0.0;
+    } else if (ec != std::errc{} || ptr != number.data() + number.size()) {
+        invalidText();
+    }
+    if (std::isinf(value))
+        throw EOverflow("floating point overflow");
+    return negative ? -value : value;
+}
+
+namespace {
+
+constexpr std::array<std::uint64_t, 14> kPow10 = {
+    1ULL,           10ULL,           100ULL,           1000ULL,          10000ULL,
+    100000ULL,      1000000ULL,      10000000ULL,      100000000ULL,     1000000000ULL,
+    10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL};
+
+int decimalDigitCount(std::uint64_t v) {
+    int count = 1;
+    while (count < 14 && v >= kPow10[static_cast<std::size_t>(count)])
+        ++count;
+    return count;
+}
+
+std::size_t writeAmount(bool negative, std::string_view integerDigits, char sep,
+                        std::uint32_t cents, char* out) {
+    std::size_t len = 0;
+    const bool isZero =
+        cents == 0 && integerDigits.find_first_not_of('0') == std::string_view::npos;
+    if (negative && !isZero)
+        out[len++] = '-';
+    std::memcpy(out + len, integerDigits.data(), integerDigits.size());
+    len += integerDigits.size();
+    out[len++] = sep;
+    out[len++] = static_cast<char>('0' + cents / 10);
+    out[len++] = static_cast<char>('0' + cents % 10);
+    return len;
+}
+
+#ifdef __SIZEOF_INT128__
+// Magnitudes below 10^13: exact binary arithmetic on the double's bits.
+// The 18-digit rounding can only matter through a carry into the third
+// decimal, and that carry only changes the outcome when that digit is 4.
+std::size_t formatSmall(bool negative, double magnitude, char sep, char* out) {
+    std::uint64_t integer = 0;
+    std::uint32_t cents = 0;
+    if (magnitude >= 0.001) {
+        const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+        const int biased = static_cast<int>(bits >> 52);
+        const std::uint64_t mantissa = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+        const int e = biased - 1075;
+        if (e >= 0) {
+            integer = mantissa << e;
+        } else {
+            const int k = -e; // at most 62 for magnitudes of 0.001 and more
+            const u128 one = u128{1} << k;
+            integer = mantissa >> k;
+            const u128 rest = u128{mantissa} & (one - 1);
+            const u128 scaled = rest * 1000;
+            const auto thousandths = static_cast<std::uint32_t>(scaled >> k);
+            const u128 tail = scaled & (one - 1);
+            const std::uint32_t third = thousandths % 10;
+            cents = thousandths / 10;
+            bool roundUp = third >= 5;
+            if (third == 4) {
+                // Digits kept past the third decimal by the 18-digit rounding.
+                int kept = 0;
+                if (integer > 0)
+                    kept = 15 - decimalDigitCount(integer);
+                else
+                    kept = magnitude >= 0.1 ? 15 : magnitude >= 0.01 ? 16 : 17;
+                u128 gap = (one - tail) * 2;
+                for (int j = 0; j < kept; ++j)
+                    gap *= 10;
+                // The tail rounds up to a carry when within half a unit of the
+                // last kept digit; an exact tie rounds up too, that digit being 9.
+                roundUp = gap <= one;
+            }
+            if (roundUp && ++cents == 100) {
+                cents = 0;
+                ++integer;
+            }
+        }
+    }
+    char digits[24];
+    const auto r = std::to_chars(digits, digits + sizeof digits, integer);
+    return writeAmount(negative, std::string_view(digits, static_cast<std::size_t>(r.ptr - digits)),
+                       sep, cents, out);
+}
+#endif
+
+} // namespace
+
+// The rule as written: the 18 significant digits from std::to_chars, then
+// the cut after the second decimal. Serves magnitudes of 10^13 and more,
+// and checks the exact arithmetic above in the tests.
+std::size_t detail::formatBy18Digits(bool negative, double magnitude, char sep, char* out) {
+    char sci[40];
+    const auto r =
+        std::to_chars(sci, sci + sizeof sci, magnitude, std::chars_format::scientific, 17);
+    // "d.ddddddddddddddddde+XXX"
+    char digits[18];
+    digits[0] = sci[0];
+    std::memcpy(digits + 1, sci + 2, 17);
+    int exponent = 0;
+    std::from_chars(sci + 21, r.ptr, exponent);
+    if (sci[20] == '-')
+        exponent = -exponent;
+    // The digit standing for 10^power.
+    auto digitAt = [&](int power) {
+        const int j = exponent - power;
+        return j >= 0 && j < 18 ? digits[j] : '0';
+    };
+    char integer[kMaxAmountTextBytes];
+    std::size_t len = 0;
+    for (int power = exponent < 0 ? 0 : exponent; power >= 0; --power)
+        integer[len++] = digitAt(power);
+    auto cents = static_cast<std::uint32_t>((digitAt(-1) - '0') * 10 + (digitAt(-2) - '0'));
+    if (digitAt(-3) >= '5' && ++cents == 100) {
+        cents = 0;
+        std::size_t j = len;
+        while (j > 0 && integer[j - 1] == '9')
+            integer[--j] = '0';
+        if (j > 0) {
+            ++integer[j - 1];
+        } else {
+            std::memmove(integer + 1, integer, len++);
+            integer[0] = '1';
+        }
+    }
+    return writeAmount(negative, std::string_view(integer, len), sep, cents, out);
+}
+
+std::size_t FormatAmountTo(double value, char sep, char* out) {
+    if (std::isnan(value)) {
+        std::memcpy(out, "NAN", 3);
+        return 3;
+    }
+    const bool negative = std::signbit(value);
+    if (std::isinf(value)) {
+        std::memcpy(out, negative ? "-INF" : "INF", negative ? 4 : 3);
+        return negative ? 4 : 3;
+    }
+    const double magnitude = std::fabs(value);
+#ifdef __SIZEOF_INT128__
+    if (magnitude < 1e13)
+        return formatSmall(negative, magnitude, sep, out);
+#endif
+    return detail::formatBy18Digits(negative, magnitude, sep, out);
+}
+
+std::string FormatAmount(double value, char sep) {
+    char buffer[kMaxAmountTextBytes];
+    return std::string(buffer, FormatAmountTo(value, sep, buffer));
+}
+
+std::string_view Trim(std::string_view text) {
+    auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+char DecimalSeparatorFrom(std::string_view localeText) {
+    if (localeText.size() != 1)
+        return '.';
+    const char c = localeText.front();
+    const bool usable =
+        c > ' ' && c < 0x7f && !isDigit(c) && c != '+' && c != '-' && c != 'E' && c != 'e';
+    return usable ? c : '.';
+}
+
+} // namespace quenlith::platform

@@ -1,0 +1,70 @@
+// Text routines for amounts, with no GUI toolkit: text to number, the "0.00"
+// formatting, trimming, and the one-byte decimal separator.
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace quenlith::platform {
+
+// The text is not a number, or its value lies beyond the extended range
+// (about 1.19e4932).
+class EConvertError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A floating-point overflow: the value does not fit a double.
+class EOverflow : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads an amount typed by a person, without trimming:
+//   blanks* [+|-] digits* [sep digits*] [(E|e) [+|-] digits*] blanks*
+// where blanks are spaces (code 32) only and at least one digit or the
+// separator stands before the exponent. The separator alone reads as 0; a
+// minus sign before a zero value gives -0.0. Exponent digits are read until
+// the exponent reaches 500; a digit after that makes the text invalid.
+// The result is the typed value correctly rounded to the nearest double.
+// Throws EConvertError for a text that does not match or whose value is at
+// least 2^16384 - 2^16319, EOverflow for a magnitude of 2^1024 - 2^970 or
+// more. Values too small for a double become 0 or a denormal, keeping
+// their sign.  Example: TextToAmount(" 123.45 ", '.') == 123.45.
+double TextToAmount(std::string_view text, char decimalSeparator);
+
+// The longest text FormatAmount can produce: every integer digit of the
+// largest double, sign, separator and two decimals.
+inline constexpr std::size_t kMaxAmountTextBytes = 320;
+
+// Writes `value` with the pattern "0.00": optional "-", every integer digit
+// (never an exponent), the separator, exactly two decimals. Rounds in two
+// steps: the exact value to 18 significant digits (ties to even), then the
+// magnitude up when the first digit after the second decimal is 5 to 9.
+// A value that rounds to zero is "0.00" whatever its sign; infinities and
+// NaN give "INF", "-INF" and "NAN".
+// Examples: 2.675 -> "2.67" (its double lies below the half), 0.125 -> "0.13".
+std::string FormatAmount(double value, char decimalSeparator);
+
+// The same into `out`, which must hold kMaxAmountTextBytes bytes; returns
+// the number of bytes written.
+std::size_t FormatAmountTo(double value, char decimalSeparator, char* out);
+
+// The text without the bytes 0 to 32 at both ends; other bytes, also
+// multi-byte blanks such as U+3000, stay.
+std::string_view Trim(std::string_view text);
+
+// The separator to use for a locale whose decimal separator is `localeText`:
+// that byte when it is one printable ASCII byte that cannot be taken for a
+// digit, sign, exponent or blank, otherwise ".".
+char DecimalSeparatorFrom(std::string_view localeText);
+
+namespace detail {
+// The "0.00" rounding done through the 18 significant digits of
+// std::to_chars; FormatAmountTo uses exact binary arithmetic where it can.
+std::size_t formatBy18Digits(bool negative, double magnitude, char sep, char* out);
+} // namespace detail
+
+} // namespace quenlith::platform
