@@ -1,0 +1,35 @@
+#include "clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace quenlith::platform::qt {
+
+namespace {
+
+QClipboard& systemClipboard() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        throw EClipboardError();
+    return *clipboard;
+}
+
+} // namespace
+
+void TClipboard::Clear() { systemClipboard().clear(); }
+
+void TClipboard::SetText(const QString& text) {
+    QClipboard& clipboard = systemClipboard();
+    clipboard.setText(text);
+    // Qt reports no failure to take the clipboard; an owner we did not
+    // become shows in what reads back.
+    if (clipboard.text() != text)
+        throw EClipboardError();
+}
+
+TClipboard& Clipboard() {
+    static TClipboard clipboard;
+    return clipboard;
+}
+
+} // namespace quenlith::platform::qt

@@ -1,0 +1,30 @@
+#include "information_box.h"
+
+#include "platform/information.h"
+#include "platform/qt/application.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace quenlith::platform::qt {
+
+void ShowInformationBox(const QString& message) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), message,
+                    QMessageBox::NoButton);
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.setTextFormat(Qt::PlainText);
+    box.adjustSize();
+    CentreOnScreen(&box);
+    box.exec();
+}
+
+void BindInformationSeamToBox() {
+    SetInformationBox([](std::string_view message) {
+        ShowInformationBox(
+            QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+    });
+}
+
+} // namespace quenlith::platform::qt

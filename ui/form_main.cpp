@@ -1,0 +1,99 @@
+#include "form_main.h"
+
+#include "conversion/capital_amount.h"
+#include "platform/amount_text.h"
+#include "platform/information.h"
+#include "platform/qt/application.h"
+#include "platform/qt/clipboard.h"
+
+#include <string>
+
+namespace quenlith {
+
+TFormMain* FormMain = nullptr;
+
+namespace {
+
+using platform::qt::Clipboard;
+
+void focusAndSelect(QLineEdit* edit) {
+    edit->setFocus();
+    edit->selectAll();
+}
+
+char decimalSeparator() {
+    const auto* app = platform::qt::TApplication::instance();
+    return app ? app->decimalSeparator() : '.';
+}
+
+} // namespace
+
+TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
+    setupUi(this);
+    // Fixed size, no maximise button: the layout is drawn for 408 x 187.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(408, 187);
+    StuBar->showMessage(QString::fromUtf8(texts::kReminder));
+}
+
+void TFormMain::BtnExitClick() { FormMain->close(); }
+
+void TFormMain::BtnChangeClick() {
+    std::string result;
+    try {
+        const std::string amountText = EdtN->text().toStdString();
+        const double amount = platform::TextToAmount(amountText, decimalSeparator());
+        AmountToCapitals(amount, result);
+        EdtC->setText(QString::fromStdString(result));
+    } catch (const platform::EConvertError&) {
+        platform::ShowInformation(texts::kNotANumber);
+        focusAndSelect(EdtN);
+        return;
+    } catch (...) {
+        platform::ShowInformation(texts::kOtherFailure);
+        focusAndSelect(EdtN);
+        return;
+    }
+    if (!ConvertOK) {
+        focusAndSelect(EdtN);
+        return;
+    }
+    focusAndSelect(EdtC);
+    Clipboard().Clear();
+    Clipboard().SetText(EdtC->text());
+    StuBar->showMessage(QString::fromUtf8(texts::kCopied));
+}
+
+void TFormMain::BtnClearClick() {
+    EdtN->setText(QString());
+    EdtC->setText(QString());
+    StuBar->showMessage(QString());
+    StuBar->showMessage(QString::fromUtf8(texts::kContactLine));
+    EdtN->setFocus();
+}
+
+void TFormMain::EdtNKeyPress(char& key) {
+    if (key == 13)
+        BtnChange->click();
+}
+
+void TFormMain::EdtCKeyPress(char& key) {
+    if (key == 13)
+        BtnClear->click();
+}
+
+void TFormMain::BtnCopyClick() {
+    if (platform::Trim(EdtC->text().toStdString()).empty()) {
+        StuBar->showMessage(QString::fromUtf8(texts::kNothingToCopy));
+        return;
+    }
+    Clipboard().Clear();
+    Clipboard().SetText(EdtC->text());
+    focusAndSelect(EdtC);
+    StuBar->showMessage(QString());
+    StuBar->showMessage(QString::fromUtf8(texts::kCopied));
+}
+
+} // namespace quenlith

@@ -1,0 +1,47 @@
+// The program's one window: an amount field, a result field, four command
+// buttons and a status line. Its controls and wiring come from
+// form_main.ui; the handlers below carry its four commands.
+#pragma once
+
+#include "ui_form_main.h"
+
+#include <QWidget>
+
+namespace quenlith {
+
+class TFormMain : public QWidget, public Ui::TFormMain {
+    Q_OBJECT
+
+public:
+    explicit TFormMain(QWidget* parent = nullptr);
+
+public slots:
+    // Exit: closes FormMain, which ends the program.
+    void BtnExitClick();
+    // Convert: parse EdtN, write the capital text to EdtC and the clipboard.
+    void BtnChangeClick();
+    // Clear: empty both fields, show the contact line.
+    void BtnClearClick();
+    // Enter in EdtN converts.
+    void EdtNKeyPress(char& key);
+    // Enter in EdtC clears.
+    void EdtCKeyPress(char& key);
+    // Copy: put EdtC's text, as it stands, on the clipboard again.
+    void BtnCopyClick();
+};
+
+// The one instance, set when the application creates the window.
+extern TFormMain* FormMain;
+
+// Texts the window shows.
+namespace texts {
+inline constexpr char kReminder[] = "温馨提示：本软件只能将小于十万亿元的小写金额转换为大写";
+inline constexpr char kNotANumber[] = "系统提示：请输入正确的金额数据";
+inline constexpr char kOtherFailure[] = "错误提示：请检查您是否输入了正确的金额数据";
+inline constexpr char kCopied[] = "转换结果已复制到剪贴板中，可直接按Ctrl+V使用";
+inline constexpr char kNothingToCopy[] = "复制失败，没有找到转换结果";
+inline constexpr char kContactLine[] =
+    "业务联系：" "desk@quenlith.example" "    " "欢迎光临" "Quenlith" " " "https://quenlith.example";
+} // namespace texts
+
+} // namespace quenlith
