@@ -14,7 +14,8 @@ std::optional<std::string> MissingDisplayMessage(const char* program) {
         return std::nullopt;
     return std::string(program) +
            ": no display to open the window on (DISPLAY is not set); start it from a desktop "
-           "session, or without one as: xvfb-run " + program;
+           "session, or without one as: xvfb-run " +
+           program;
 #else
     (void)program;
     return std::nullopt;

@@ -38,7 +38,9 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
     StuBar->showMessage(QString::fromUtf8(texts::kReminder));
 }
 
-void TFormMain::BtnExitClick() { FormMain->close(); }
+void TFormMain::BtnExitClick() {
+    FormMain->close();
+}
 
 void TFormMain::BtnChangeClick() {
     std::string result;

@@ -40,8 +40,13 @@ inline constexpr char kNotANumber[] = "系统提示：请输入正确的金额�
 inline constexpr char kOtherFailure[] = "错误提示：请检查您是否输入了正确的金额数据";
 inline constexpr char kCopied[] = "转换结果已复制到剪贴板中，可直接按Ctrl+V使用";
 inline constexpr char kNothingToCopy[] = "复制失败，没有找到转换结果";
-inline constexpr char kContactLine[] =
-    "业务联系：" "desk@quenlith.example" "    " "欢迎光临" "Quenlith" " " "https://quenlith.example";
+inline constexpr char kContactLine[] = "业务联系："
+                                       "desk@quenlith.example"
+                                       "    "
+                                       "欢迎光临"
+                                       "Quenlith"
+                                       " "
+                                       "https://quenlith.example";
 } // namespace texts
 
 } // namespace quenlith

@@ -41,8 +41,7 @@ protected:
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv),
-      m_separatorSource([] { return QLocale::system().decimalPoint(); }),
+    : QApplication(argc, argv), m_separatorSource([] { return QLocale::system().decimalPoint(); }),
       m_errorBox(showErrorBox) {
     InstallFontSubstitutes();
     readDecimalSeparator();
@@ -50,7 +49,9 @@ TApplication::TApplication(int& argc, char** argv)
 
 TApplication::~TApplication() = default;
 
-TApplication* TApplication::instance() { return static_cast<TApplication*>(QCoreApplication::instance()); }
+TApplication* TApplication::instance() {
+    return static_cast<TApplication*>(QCoreApplication::instance());
+}
 
 void TApplication::setTitle(const QString& title) {
     m_title = title;

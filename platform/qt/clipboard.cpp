@@ -16,7 +16,9 @@ QClipboard& systemClipboard() {
 
 } // namespace
 
-void TClipboard::Clear() { systemClipboard().clear(); }
+void TClipboard::Clear() {
+    systemClipboard().clear();
+}
 
 void TClipboard::SetText(const QString& text) {
     QClipboard& clipboard = systemClipboard();
