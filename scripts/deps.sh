@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# Makes sure the Debian packages that the build and the tests need are
-# installed: installs them when run as root, otherwise prints the apt-get
-# line to run and fails.
+# Makes sure the Debian packages that a purpose needs are installed:
+# installs them when run as root, otherwise prints the apt-get line to run
+# and fails.  Usage: deps.sh run|test
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev
-  libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  xvfb xauth xdotool xclip x11-utils fonts-wqy-microhei
-)
+# Building and running the window; the font draws its Chinese texts.
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-wqy-microhei)
+case ${1:-test} in
+  run) ;;
+  test)
+    # Sanitizers and libFuzzer come with clang; Xvfb, xdotool and xclip
+    # drive the real program; clang-format checks the style.
+    packages+=(clang libclang-rt-14-dev clang-format libgtest-dev libbenchmark-dev
+               xvfb xauth xdotool xclip)
+    ;;
+  *) echo "usage: deps.sh run|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

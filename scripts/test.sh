@@ -3,7 +3,7 @@
 # the sanitizer build, which also runs the fuzz target for about a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh test
 
 for preset in ci asan; do
   echo "==== $preset ===="

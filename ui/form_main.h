@@ -46,7 +46,7 @@ inline constexpr char kContactLine[] = "业务联系："
                                        "欢迎光临"
                                        "Quenlith"
                                        " "
-                                       "https://quenlith.example";
+                                       "www.quenlith.example";
 } // namespace texts
 
 } // namespace quenlith
