@@ -90,7 +90,9 @@ public:
 
     void fail(std::string_view message, const char* what, std::size_t number) {
         m_out.line({});
-        m_out.flush(); // keep stdout and stderr in step for a reader of both
+        // Keep stdout and stderr in step for a reader of both.
+        m_out.flush();
+        std::fflush(stdout);
         std::fprintf(stderr, "quenlith-cli: %s %zu: %.*s\n", what, number,
                      static_cast<int>(message.size()), message.data());
         m_anyFailed = true;
