@@ -28,14 +28,20 @@ export DISPLAY=":$(cat "$work/display")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$work
 
+# wait_window TITLE_REGEX: prints the id of the visible window within ten seconds
+wait_window() {
+    local id=""
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+        [[ -n $id ]] && break
+        sleep 0.1
+    done
+    echo "$id"
+}
+
 "$app" 2>"$work/app.log" &
 app_pid=$!
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Quenlith' 2>/dev/null | head -1)
-    [[ -n $window ]] && break
-    sleep 0.1
-done
+window=$(wait_window '^Quenlith')
 [[ -n $window ]] || fail "no window: $(cat "$work/app.log")"
 xdotool windowfocus --sync "$window"
 
@@ -63,12 +69,7 @@ wait_clipboard "壹佰贰拾叁圆肆角伍分 ok"
 # Alt+R clears; Alt+G on the empty field brings the real box, Enter closes it.
 xdotool key alt+r
 xdotool key alt+g
-box=""
-for _ in $(seq 50); do
-    box=$(xdotool search --onlyvisible --name '^Information$' 2>/dev/null | head -1)
-    [[ -n $box ]] && break
-    sleep 0.1
-done
+box=$(wait_window '^Information$')
 [[ -n $box ]] || fail "no information box for an empty amount"
 xdotool windowfocus --sync "$box"
 xdotool key Return

@@ -104,25 +104,33 @@ private slots:
         QVERIFY(m_boxes.empty());
     }
 
-    void refusesWhatIsNotANumber_data() {
+    // Each refusal shows one box and hands the amount back selected; the
+    // clipboard and the status line stay as they were.
+    void refusesTheAmount_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("box");
-        QTest::newRow("empty") << "" << texts::kNotANumber;
-        QTest::newRow("blank inside") << "1 000" << texts::kNotANumber;
-        QTest::newRow("thousands separator") << "1,000" << texts::kNotANumber;
-        QTest::newRow("full-width digits") << "１２３" << texts::kNotANumber;
-        QTest::newRow("beyond a double") << "1E400" << texts::kOtherFailure;
+        QTest::addColumn<QString>("result"); // what EdtC shows afterwards
+        const QString previous = QStringLiteral("previous");
+        QTest::newRow("empty") << "" << texts::kNotANumber << previous;
+        QTest::newRow("blank inside") << "1 000" << texts::kNotANumber << previous;
+        QTest::newRow("thousands separator") << "1,000" << texts::kNotANumber << previous;
+        QTest::newRow("full-width digits") << "１２３" << texts::kNotANumber << previous;
+        QTest::newRow("beyond a double") << "1E400" << texts::kOtherFailure << previous;
+        QTest::newRow("ten trillion") << "10000000000000"
+                                      << "系统提示：本软件只能将小于十万亿元的小写金额转换为大写"
+                                      << "";
     }
-    void refusesWhatIsNotANumber() {
+    void refusesTheAmount() {
         QFETCH(QString, typed);
         QFETCH(QString, box);
+        QFETCH(QString, result);
         m_form->EdtC->setText(QStringLiteral("previous"));
         typeAmount(typed);
         pressEnter(m_form->EdtN);
         QCOMPARE(m_boxes, std::vector<QString>{box});
         QVERIFY(wholeTextSelected(m_form->EdtN));
         QCOMPARE(m_form->EdtN->text(), typed);
-        QCOMPARE(m_form->EdtC->text(), QStringLiteral("previous"));
+        QCOMPARE(m_form->EdtC->text(), result);
         QCOMPARE(clipboardText(), QStringLiteral("before"));
         QCOMPARE(status(), QString::fromUtf8(texts::kReminder));
     }
@@ -136,25 +144,21 @@ private slots:
         QCOMPARE(clipboardText(), QStringLiteral("伍圆整"));
     }
 
-    void refusesTenTrillion() {
-        m_form->EdtC->setText(QStringLiteral("previous"));
-        typeAmount(QStringLiteral("10000000000000"));
-        pressEnter(m_form->EdtN);
-        QCOMPARE(m_boxes.size(), size_t(1));
-        QCOMPARE(m_boxes[0],
-                 QStringLiteral("系统提示：本软件只能将小于十万亿元的小写金额转换为大写"));
-        QVERIFY(m_form->EdtC->text().isEmpty());
-        QVERIFY(wholeTextSelected(m_form->EdtN));
-        QCOMPARE(m_form->EdtN->text(), QStringLiteral("10000000000000"));
-        QCOMPARE(clipboardText(), QStringLiteral("before"));
-        QCOMPARE(status(), QString::fromUtf8(texts::kReminder));
+    // Enter twice: the first converts and moves to EdtC, the second clears.
+    void clearKeepsTheClipboard_data() {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("second Enter") << true;
+        QTest::newRow("clear button") << false;
     }
-
-    void enterTwiceConvertsThenClears() {
+    void clearKeepsTheClipboard() {
+        QFETCH(bool, byEnter);
         typeAmount(QStringLiteral("1"));
         pressEnter(m_form->EdtN);
         QVERIFY(m_form->EdtC->hasFocus());
-        pressEnter(QApplication::focusWidget());
+        if (byEnter)
+            pressEnter(QApplication::focusWidget());
+        else
+            m_form->BtnClear->click();
         QVERIFY(m_form->EdtN->text().isEmpty());
         QVERIFY(m_form->EdtC->text().isEmpty());
         QVERIFY(m_form->EdtN->hasFocus());
@@ -199,17 +203,6 @@ private slots:
         QCOMPARE(spy.size(), 3);
         QVERIFY(spy.at(1).at(0).toString().isEmpty());
         QCOMPARE(spy.at(2).at(0).toString(), QString::fromUtf8(texts::kCopied));
-    }
-
-    void clearLeavesTheClipboard() {
-        typeAmount(QStringLiteral("8"));
-        pressEnter(m_form->EdtN);
-        m_form->BtnClear->click();
-        QVERIFY(m_form->EdtN->text().isEmpty());
-        QVERIFY(m_form->EdtC->text().isEmpty());
-        QVERIFY(m_form->EdtN->hasFocus());
-        QCOMPARE(status(), QString::fromUtf8(texts::kContactLine));
-        QCOMPARE(clipboardText(), QStringLiteral("捌圆整"));
     }
 
     void tabVisitsTheControlsInOrder() {
