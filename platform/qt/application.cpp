@@ -50,7 +50,7 @@ TApplication::TApplication(int& argc, char** argv)
 TApplication::~TApplication() = default;
 
 TApplication* TApplication::instance() {
-    return static_cast<TApplication*>(QCoreApplication::instance());
+    return qobject_cast<TApplication*>(QCoreApplication::instance());
 }
 
 void TApplication::setTitle(const QString& title) {

@@ -22,6 +22,7 @@ public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
+    // The running application object, or null when it is not a TApplication.
     static TApplication* instance();
 
     // Names the program's taskbar button and captions the error box.
