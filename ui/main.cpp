@@ -8,7 +8,8 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    if (const auto message = quenlith::platform::MissingDisplayMessage("quenlith")) {
+    if (const auto message =
+            quenlith::platform::MissingDisplayMessage(argc > 0 ? argv[0] : "quenlith")) {
         std::fprintf(stderr, "%s\n", message->c_str());
         return 1;
     }
