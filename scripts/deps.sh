@@ -5,7 +5,7 @@
 set -euo pipefail
 
 # Building and running the window; the font draws its Chinese texts.
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-wqy-microhei)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fontconfig fonts-wqy-microhei)
 case ${1:-test} in
   run) ;;
   test)

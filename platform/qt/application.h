@@ -39,7 +39,6 @@ public:
         else
             form.release()->setAttribute(Qt::WA_DeleteOnClose);
     }
-    QWidget* mainForm() const { return m_mainForm.get(); }
 
     // Shows the main form centred on its screen and runs the message loop
     // until the main form closes; returns the loop's exit code.

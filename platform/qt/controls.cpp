@@ -30,9 +30,8 @@ char typedByte(const QKeyEvent* event) {
 void TEdit::keyPressEvent(QKeyEvent* event) {
     char key = typedByte(event);
     if (key != 0) {
-        const char typed = key;
         emit keyPress(key);
-        if (key == 0 && typed != 0) {
+        if (key == 0) { // a handler swallowed it
             event->accept();
             return;
         }

@@ -1,4 +1,5 @@
 #include "platform/amount_text.h"
+#include "platform/error_text.h"
 
 #include <gtest/gtest.h>
 
@@ -210,6 +211,15 @@ TEST(DecimalSeparatorFrom, TakesOneUsableByteOnly) {
     EXPECT_EQ(DecimalSeparatorFrom("5"), '.');
     EXPECT_EQ(DecimalSeparatorFrom("-"), '.');
     EXPECT_EQ(DecimalSeparatorFrom(" "), '.');
+}
+
+TEST(ErrorBoxText, AddsAFullStopOnlyAfterCharactersThatSortAfterIt) {
+    using quenlith::platform::ErrorBoxText;
+    EXPECT_EQ(ErrorBoxText("Cannot open clipboard"), "Cannot open clipboard.");
+    EXPECT_EQ(ErrorBoxText("Disk full."), "Disk full.");
+    EXPECT_EQ(ErrorBoxText("Stop!"), "Stop!"); // '!' sorts before '.'
+    EXPECT_EQ(ErrorBoxText("无法打开剪贴板"), "无法打开剪贴板.");
+    EXPECT_EQ(ErrorBoxText(""), "");
 }
 
 } // namespace
