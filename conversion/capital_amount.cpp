@@ -1,14 +1,11 @@
 #include "capital_amount.h"
 
 #include "platform/amount_text.h"
-#include "platform/information.h"
 
 #include <cmath>
 #include <cstring>
 
 namespace quenlith {
-
-bool ConvertOK = false;
 
 namespace {
 
@@ -114,18 +111,6 @@ std::optional<std::string> CapitalsOf(double amount) {
     if (const auto text = CapitalsOf(amount, buffer))
         return std::string(*text);
     return std::nullopt;
-}
-
-void AmountToCapitals(double amount, std::string& result) {
-    CapitalBuffer buffer;
-    const auto text = CapitalsOf(amount, buffer);
-    if (!text) {
-        ConvertOK = false;
-        platform::ShowInformation(kRangeMessage);
-        return;
-    }
-    ConvertOK = true;
-    result.assign(*text);
 }
 
 } // namespace quenlith

@@ -1,9 +1,9 @@
 // Turns an amount of yuan into the capital-numeral text written on cheques,
 // receipts and contracts: 123.45 -> 壹佰贰拾叁圆肆角伍分.
 //
-// CapitalsOf is the pure conversion for any caller. AmountToCapitals is the
-// window's entry: the same conversion, plus the ConvertOK flag and the range
-// message shown through platform::ShowInformation.
+// CapitalsOf is the pure conversion for any caller: no state, no I/O, safe
+// on any thread. The window's entry, AmountToCapitals, lives beside it in
+// amount_to_capitals.h.
 #pragma once
 
 #include <array>
@@ -47,14 +47,5 @@ std::optional<std::string> CapitalsOf(double amount);
 
 // The same, written into `buffer`; the view points into it.
 std::optional<std::string_view> CapitalsOf(double amount, CapitalBuffer& buffer);
-
-// Whether the last call of AmountToCapitals accepted its amount; false
-// until the first call. For the user-interface thread only.
-extern bool ConvertOK;
-
-// Assigns the capital text of `amount` to `result` and sets ConvertOK; on
-// refusal clears ConvertOK, shows kRangeMessage and leaves `result` as it
-// was. Never throws on its own account.
-void AmountToCapitals(double amount, std::string& result);
 
 } // namespace quenlith

@@ -9,9 +9,57 @@
 #include <cstring>
 #include <vector>
 
+#ifdef QUENLITH_USE_FAST_FLOAT
+#include <fast_float/fast_float.h>
+#endif
+
 namespace quenlith::platform {
 
 namespace {
+
+// Reads "digits[.digits][(e|E)[sign]digits]" as the nearest double. Where
+// the standard library has no floating-point from_chars (libc++), fast_float
+// does the same correctly rounded, locale-free reading.
+std::from_chars_result readDouble(const char* first, const char* last, double& value) {
+#ifdef QUENLITH_USE_FAST_FLOAT
+    const auto r = fast_float::from_chars(first, last, value);
+    return {r.ptr, r.ec};
+#else
+    return std::from_chars(first, last, value);
+#endif
+}
+
+// The 18 significant digits of `magnitude`, rounded to nearest with ties to
+// even, and the decimal exponent of the first one.
+int eighteenDigits(double magnitude, char (&digits)[18]) {
+    char sci[64];
+#ifdef QUENLITH_USE_FAST_FLOAT
+    // No to_chars with a precision here; printf's conversion is exact too.
+    // Its decimal point follows the C locale, so only digits are taken.
+    const int n = std::snprintf(sci, sizeof sci, "%.17e", magnitude);
+    const char* const end = sci + (n > 0 ? n : 0);
+#else
+    const char* const end =
+        std::to_chars(sci, sci + sizeof sci, magnitude, std::chars_format::scientific, 17).ptr;
+#endif
+    const char* p = sci;
+    for (int k = 0; k < 18 && p < end; ++p) {
+        if (*p >= '0' && *p <= '9')
+            digits[k++] = *p;
+    }
+    while (p < end && *p != 'e')
+        ++p;
+    int exponent = 0;
+    if (p < end) {
+        const bool negative = *++p == '-';
+        if (*p == '-' || *p == '+')
+            ++p;
+        std::from_chars(p, end, exponent);
+        if (negative)
+            exponent = -exponent;
+    }
+    return exponent;
+}
 
 #ifdef __SIZEOF_INT128__
 __extension__ typedef unsigned __int128 u128;
@@ -162,7 +210,7 @@ double TextToAmount(std::string_view text, char sep) {
         (decimalExponent == limitExponent && reachesExtendedLimit(intDigits, fracDigits)))
         throw EConvertError("value out of the extended range");
 
-    // std::from_chars rounds correctly; it only needs "." and the exponent
+    // The reading rounds correctly; it only needs "." and the exponent
     // digits present.
     const std::size_t end = hasExponentDigits ? numberEnd : mantissaEnd;
     std::string_view number(s + intBegin, end - intBegin);
@@ -173,7 +221,7 @@ double TextToAmount(std::string_view text, char sep) {
         number = normalized;
     }
     double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto [ptr, ec] = readDouble(number.data(), number.data() + number.size(), value);
     if (ec == std::errc::result_out_of_range) {
         if (decimalExponent > 0)
             throw EOverflow("floating point overflow");
@@ -269,21 +317,12 @@ std::size_t formatSmall(bool negative, double magnitude, char sep, char* out) {
 
 } // namespace
 
-// The rule as written: the 18 significant digits from std::to_chars, then
+// The rule as written: the 18 significant digits, then
 // the cut after the second decimal. Serves magnitudes of 10^13 and more,
 // and checks the exact arithmetic above in the tests.
 std::size_t detail::formatBy18Digits(bool negative, double magnitude, char sep, char* out) {
-    char sci[40];
-    const auto r =
-        std::to_chars(sci, sci + sizeof sci, magnitude, std::chars_format::scientific, 17);
-    // "d.ddddddddddddddddde+XXX"
     char digits[18];
-    digits[0] = sci[0];
-    std::memcpy(digits + 1, sci + 2, 17);
-    int exponent = 0;
-    std::from_chars(sci + 21, r.ptr, exponent);
-    if (sci[20] == '-')
-        exponent = -exponent;
+    const int exponent = eighteenDigits(magnitude, digits);
     // The digit standing for 10^power.
     auto digitAt = [&](int power) {
         const int j = exponent - power;

@@ -1,6 +1,6 @@
 #include "form_main.h"
 
-#include "conversion/capital_amount.h"
+#include "conversion/amount_to_capitals.h"
 #include "platform/amount_text.h"
 #include "platform/information.h"
 #include "platform/qt/application.h"

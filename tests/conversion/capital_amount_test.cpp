@@ -1,3 +1,4 @@
+#include "conversion/amount_to_capitals.h"
 #include "conversion/capital_amount.h"
 #include "platform/information.h"
 
