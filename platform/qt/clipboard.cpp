@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <utility>
+
 namespace quenlith::platform::qt {
 
 namespace {
@@ -12,6 +14,16 @@ QClipboard& systemClipboard() {
     if (!clipboard)
         throw EClipboardError();
     return *clipboard;
+}
+
+TClipboard& systemClipboardObject() {
+    static TClipboard clipboard;
+    return clipboard;
+}
+
+TClipboard*& installed() {
+    static TClipboard* clipboard = nullptr;
+    return clipboard;
 }
 
 } // namespace
@@ -30,8 +42,12 @@ void TClipboard::SetText(const QString& text) {
 }
 
 TClipboard& Clipboard() {
-    static TClipboard clipboard;
-    return clipboard;
+    TClipboard* clipboard = installed();
+    return clipboard ? *clipboard : systemClipboardObject();
+}
+
+TClipboard* SetClipboard(TClipboard* clipboard) {
+    return std::exchange(installed(), clipboard);
 }
 
 } // namespace quenlith::platform::qt
