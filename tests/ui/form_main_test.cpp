@@ -540,8 +540,125 @@ private slots:
             QCOMPARE(seen.buttons, 1);
             QCOMPARE(seen.button, QStringLiteral("OK"));
             QVERIFY(seen.enterAndEscapeDefault);
+            QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
         }
         quenlith::platform::SetInformationBox({});
+    }
+
+    // A clipboard that cannot be had ends the command at that step; the
+    // command itself shows the error box, so the exception never reaches
+    // Qt's frames (click() runs the handler outside any event delivery).
+    void commandsCatchTheirOwnFailures_data() {
+        QTest::addColumn<bool>("convert");
+        QTest::newRow("convert") << true;
+        QTest::newRow("copy") << false;
+    }
+    void commandsCatchTheirOwnFailures() {
+        QFETCH(bool, convert);
+        auto* app = TApplication::instance();
+        std::vector<std::pair<QString, QString>> shown;
+        const auto previousBox =
+            app->setErrorBox([&](const QString& title, const QString& message) {
+                shown.emplace_back(title, message);
+            });
+        FailingClipboard failing;
+        auto* previousClipboard = quenlith::platform::qt::SetClipboard(&failing);
+        if (convert) {
+            typeAmount(QStringLiteral("1"));
+            m_form->BtnChange->click();
+        } else {
+            m_form->EdtC->setText(QStringLiteral("壹圆整"));
+            m_form->EdtN->setFocus();
+            m_form->BtnCopy->click();
+        }
+        quenlith::platform::qt::SetClipboard(previousClipboard);
+        app->setErrorBox(previousBox);
+        const std::vector<std::pair<QString, QString>> expected = {
+            {QStringLiteral("Quenlith"), QStringLiteral("Cannot open clipboard.")}};
+        QCOMPARE(shown, expected);
+        QCOMPARE(m_form->EdtC->text(), QStringLiteral("壹圆整"));
+        // The steps after the failing one did not run.
+        QCOMPARE(status(), QString::fromUtf8(texts::kReminder));
+        QCOMPARE(m_form->EdtC->hasFocus(), convert);
+        QCOMPARE(clipboardText(), QStringLiteral("before"));
+        // The program goes on.
+        typeAmount(QStringLiteral("9"));
+        pressEnter(m_form->EdtN);
+        QCOMPARE(clipboardText(), QStringLiteral("玖圆整"));
+    }
+
+    void readableColour_data() {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<bool>("keepsMaroon");
+        QTest::newRow("button face") << QColor(0xf0, 0xf0, 0xf0) << true;
+        QTest::newRow("white") << QColor(Qt::white) << true;
+        QTest::newRow("dark grey") << QColor(0x35, 0x35, 0x35) << false;
+        QTest::newRow("black") << QColor(Qt::black) << false;
+        QTest::newRow("mid grey") << QColor(0x80, 0x80, 0x80) << false;
+    }
+    void readableColour() {
+        QFETCH(QColor, window);
+        QFETCH(bool, keepsMaroon);
+        const QColor maroon(0x80, 0, 0);
+        const QColor chosen = quenlith::platform::qt::ReadableOn(maroon, window);
+        QVERIFY(quenlith::platform::qt::ContrastRatio(chosen, window) >= 4.5);
+        QCOMPARE(chosen == maroon, keepsMaroon);
+        if (!keepsMaroon) // still a red
+            QVERIFY(chosen.red() > chosen.green() && chosen.green() == chosen.blue());
+    }
+
+    // The labels follow the palette: a dark one gets a readable red, a
+    // light one the maroon again.
+    void labelsFollowThePalette() {
+        const QPalette original = m_form->palette();
+        QPalette dark = original;
+        dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        for (const auto& [palette, maroon] :
+             {std::pair<QPalette, bool>{dark, false}, {original, true}}) {
+            m_form->setPalette(palette);
+            for (QLabel* label :
+                 {static_cast<QLabel*>(m_form->LblN), static_cast<QLabel*>(m_form->LblC)}) {
+                const QColor text = label->palette().color(QPalette::WindowText);
+                const QColor window = label->palette().color(QPalette::Window);
+                QCOMPARE(window, palette.color(QPalette::Window));
+                QVERIFY(quenlith::platform::qt::ContrastRatio(text, window) >= 4.5);
+                QCOMPARE(text == QColor(0x80, 0, 0), maroon);
+            }
+        }
+    }
+
+    // The edit boxes' context menus in the user's language.
+    void qtTranslationsForTheUsersLanguage() {
+        auto* app = TApplication::instance();
+        QVERIFY(app->LoadQtTranslations(QLocale(QLocale::Chinese, QLocale::China)));
+        std::unique_ptr<QMenu> menu(m_form->EdtN->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts << action->text();
+        app->LoadQtTranslations(QLocale::c());
+        QVERIFY2(texts.join(' ').contains(QStringLiteral("粘贴")), qPrintable(texts.join(' ')));
+    }
+
+    void longResultShowsWholeInTheTooltip_data() {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("tooltip");
+        QTest::newRow("longest") << "负玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分"
+                                 << true;
+        QTest::newRow("short") << "壹圆整" << false;
+    }
+    void longResultShowsWholeInTheTooltip() {
+        QFETCH(QString, result);
+        QFETCH(bool, tooltip);
+        m_form->EdtC->setText(result);
+        const QPoint at(10, 10);
+        QHelpEvent help(QEvent::ToolTip, at, m_form->EdtC->mapToGlobal(at));
+        QApplication::sendEvent(m_form->EdtC, &help);
+        QCOMPARE(QToolTip::isVisible(), tooltip);
+        if (tooltip)
+            QCOMPARE(QToolTip::text(), result);
+        QToolTip::hideText();
+        QCOMPARE(m_form->EdtC->text(), result);
     }
 
     void anEscapedExceptionShowsTheErrorBox() {
