@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -406,7 +407,7 @@ private slots:
             {"result field: first line, no limit", false, "", false,
              "玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分\n",
              "玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分", false}};
-        for (const QString route : {"Ctrl+V", "Shift+Insert", "context menu"}) {
+        for (const QString route : {"Ctrl+V", "Shift+Insert", "context menu", "drop"}) {
             for (const Row& r : rows) {
                 // The other routes share the rules: two rows each suffice.
                 if (route != "Ctrl+V" && QByteArray(r.name) != "cell with line break" &&
@@ -436,6 +437,14 @@ private slots:
             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         } else if (route == "Shift+Insert") {
             QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (route == "drop") {
+            QMimeData dropped;
+            dropped.setText(pasted);
+            const QPoint at(edit->width() - 5, 10);
+            QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+            QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &drop);
         } else {
             QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
                                     edit->mapToGlobal(QPoint(5, 5)));
