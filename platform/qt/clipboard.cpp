@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 #include <utility>
 
@@ -29,7 +30,10 @@ TClipboard*& installed() {
 } // namespace
 
 void TClipboard::Clear() {
-    systemClipboard().clear();
+    // Emptied by owning it with no content, not by giving it up: on X11 a
+    // clipboard without an owner makes clipboard managers put their last
+    // entry back at once, and the text set right after then loses to it.
+    systemClipboard().setMimeData(new QMimeData);
 }
 
 void TClipboard::SetText(const QString& text) {
