@@ -123,7 +123,7 @@ void TFormMain::EdtNPasteRefused() {
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/quenlith-%1.png").arg(size), QSize(size, size));
     return icon;
 }

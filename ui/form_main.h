@@ -48,8 +48,8 @@ public slots:
 // The one instance, set when the application creates the window.
 extern TFormMain* FormMain;
 
-// The program's icon, drawn at the sizes desktops ask for and built into
-// the program, so that no image plugin is needed to show it.
+// The program's icon, drawn at the sizes title bars and task switchers use
+// and built into the program, so that no image plugin is needed to show it.
 QIcon ProgramIcon();
 
 // Texts the window shows.

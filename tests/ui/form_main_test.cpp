@@ -227,7 +227,7 @@ private slots:
 
     void iconIsBuiltIn() {
         const QIcon icon = quenlith::ProgramIcon();
-        for (const int size : {16, 32, 48, 256}) {
+        for (const int size : {16, 32, 48, 64}) {
             const QPixmap pixmap = icon.pixmap(size, size);
             QCOMPARE(pixmap.size(), QSize(size, size));
             // Drawn, not blank: the centre of the card is opaque.
