@@ -2,8 +2,8 @@
 # By hand, not part of the test command: the clipboard after exit with each
 # clipboard manager that is installed (clipit, xfce4-clipman), and with
 # none. For each, three rounds of: start the program under Xvfb, convert,
-# Alt+X, then report how long the process took to end and what the
-# clipboard holds afterwards.
+# Alt+X, then report how long the window took to go, how long the process
+# took to end, and what the clipboard holds afterwards.
 # Usage: clipboard_managers.sh QUENLITH_BINARY
 set -u
 app=$1
@@ -24,6 +24,7 @@ poll() {
 }
 window() { xdotool search --onlyvisible --name '^Quenlith' 2>/dev/null | head -1; }
 has_window() { [[ -n $(window) ]]; }
+no_window() { [[ -z $(window) ]]; }
 ended() { ! kill -0 "$1" 2>/dev/null; }
 
 run_with() {
@@ -48,12 +49,15 @@ run_with() {
         xdotool type --delay 15 "12$round.45"
         xdotool key Return
         sleep 0.5
-        local start end
+        local start closed end
         start=$(date +%s%N)
         xdotool key alt+x
+        poll 20 no_window
+        closed=$(date +%s%N)
         poll 20 ended "$pid" || echo "$manager: round $round did not end"
         end=$(date +%s%N)
-        echo "$manager, round $round: ended $(((end - start) / 1000000)) ms after Alt+X;" \
+        echo "$manager, round $round: window gone $(((closed - start) / 1000000)) ms and" \
+            "process ended $(((end - start) / 1000000)) ms after Alt+X;" \
             "clipboard afterwards: [$(xclip -o -selection clipboard 2>/dev/null)]"
         grep -i clipboard "$work/app.log"
     done
