@@ -4,6 +4,14 @@
 
 namespace quenlith::platform {
 
+namespace {
+
+std::string startHint(std::string_view program) {
+    return "start it from a desktop session, or without one as: xvfb-run " + std::string(program);
+}
+
+} // namespace
+
 std::optional<std::string> MissingDisplayMessage(const char* program) {
 #if defined(__unix__) && !defined(__APPLE__)
     auto isSet = [](const char* name) {
@@ -12,14 +20,25 @@ std::optional<std::string> MissingDisplayMessage(const char* program) {
     };
     if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM"))
         return std::nullopt;
-    return std::string(program) +
-           ": no display to open the window on (DISPLAY is not set); start it from a desktop "
-           "session, or without one as: xvfb-run " +
-           program;
+    return std::string(program) + ": no display to open the window on (DISPLAY is not set); " +
+           startHint(program);
 #else
     (void)program;
     return std::nullopt;
 #endif
+}
+
+std::string UnreachableDisplayMessage(std::string_view program, std::string_view display) {
+    return std::string(program) + ": cannot open the display " + std::string(display) +
+           " (nothing answers there, or it refused the connection); " + startHint(program);
+}
+
+std::string NoPlatformPluginMessage(std::string_view program, std::string_view reason) {
+    std::string line = std::string(program) + ": cannot show the window: Qt could not load its "
+                                              "platform plugin";
+    if (!reason.empty())
+        line += " (" + std::string(reason) + ")";
+    return line + "; QT_DEBUG_PLUGINS=1 " + std::string(program) + " tells why";
 }
 
 } // namespace quenlith::platform

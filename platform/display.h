@@ -1,10 +1,11 @@
-// Whether a window can be shown at all, asked before the toolkit starts so
-// that a machine without a display gets one clear line instead of a
-// toolkit abort.
+// Whether a window can be shown at all, and the one line that tells the
+// person why not and how to start the program anyway, instead of a toolkit
+// abort.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quenlith::platform {
 
@@ -12,5 +13,13 @@ namespace quenlith::platform {
 // X11 or Wayland systems: neither DISPLAY nor WAYLAND_DISPLAY is set and no
 // Qt platform plugin was chosen); std::nullopt when one may be.
 std::optional<std::string> MissingDisplayMessage(const char* program);
+
+// The line for a display that is named but cannot be opened: nothing
+// listens there, or it refused the connection.
+std::string UnreachableDisplayMessage(std::string_view program, std::string_view display);
+
+// The line for a platform plugin that cannot be loaded; `reason` is the
+// toolkit's own account of it, if it gave one.
+std::string NoPlatformPluginMessage(std::string_view program, std::string_view reason);
 
 } // namespace quenlith::platform

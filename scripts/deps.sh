@@ -4,15 +4,18 @@
 # and fails.  Usage: deps.sh run|test
 set -euo pipefail
 
-# Building and running the window; the font draws its Chinese texts.
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fontconfig fonts-wqy-microhei)
+# Building and running the window; the font draws its Chinese texts; Qt's
+# own translations put the edit boxes' menus in the user's language.
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fontconfig fonts-wqy-microhei
+          qt6-translations-l10n)
 case ${1:-test} in
   run) ;;
   test)
-    # Sanitizers and libFuzzer come with clang; Xvfb, xdotool and xclip
-    # drive the real program; clang-format checks the style.
+    # Sanitizers and libFuzzer come with clang; Xvfb, xdotool, xclip and
+    # xprop drive and watch the real program, which runs in a German locale
+    # (see below); clang-format checks the style.
     packages+=(clang libclang-rt-14-dev clang-format libgtest-dev libbenchmark-dev
-               xvfb xauth xdotool xclip)
+               xvfb xauth xdotool xclip x11-utils locales)
     ;;
   *) echo "usage: deps.sh run|test" >&2; exit 2 ;;
 esac
@@ -23,14 +26,29 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
 
-if [[ $(id -u) -eq 0 ]]; then
-  echo "Installing: ${missing[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-else
-  echo "Missing Debian packages. Install them with:" >&2
-  echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
-  exit 1
+if [[ ${#missing[@]} -gt 0 ]]; then
+  if [[ $(id -u) -eq 0 ]]; then
+    echo "Installing: ${missing[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  else
+    echo "Missing Debian packages. Install them with:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+
+# The window's end-to-end test runs the program under de_DE.UTF-8, whose
+# decimal separator is the comma.
+if [[ ${1:-test} == test ]] && ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
+  if [[ $(id -u) -eq 0 ]]; then
+    echo "Generating the locale de_DE.UTF-8"
+    # Status 1 only reports warnings about the locale's sources.
+    localedef -i de_DE -c -f UTF-8 de_DE.UTF-8 || [[ $? -eq 1 ]]
+  else
+    echo "Missing the locale de_DE.UTF-8. Generate it with:" >&2
+    echo "  sudo localedef -i de_DE -c -f UTF-8 de_DE.UTF-8" >&2
+    exit 1
+  fi
 fi

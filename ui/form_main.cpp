@@ -1,5 +1,7 @@
 #include "form_main.h"
 
+#include "ui_form_main.h"
+
 #include "conversion/amount_to_capitals.h"
 #include "platform/amount_text.h"
 #include "platform/information.h"
@@ -15,6 +17,7 @@ TFormMain* FormMain = nullptr;
 namespace {
 
 using platform::qt::Clipboard;
+using platform::qt::RunCommand;
 
 void focusAndSelect(QLineEdit* edit) {
     edit->setFocus();
@@ -29,7 +32,17 @@ char decimalSeparator() {
 } // namespace
 
 TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
-    setupUi(this);
+    Ui::TFormMain form;
+    form.setupUi(this);
+    LblN = form.LblN;
+    EdtN = form.EdtN;
+    LblC = form.LblC;
+    EdtC = form.EdtC;
+    BtnChange = form.BtnChange;
+    BtnExit = form.BtnExit;
+    StuBar = form.StuBar;
+    BtnClear = form.BtnClear;
+    BtnCopy = form.BtnCopy;
     // Fixed size, no maximise button: the layout is drawn for 408 x 187.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -39,41 +52,45 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
 }
 
 void TFormMain::BtnExitClick() {
-    FormMain->close();
+    RunCommand([] { FormMain->close(); });
 }
 
 void TFormMain::BtnChangeClick() {
-    std::string result;
-    try {
-        const std::string amountText = EdtN->text().toStdString();
-        const double amount = platform::TextToAmount(amountText, decimalSeparator());
-        AmountToCapitals(amount, result);
-        EdtC->setText(QString::fromStdString(result));
-    } catch (const platform::EConvertError&) {
-        platform::ShowInformation(texts::kNotANumber);
-        focusAndSelect(EdtN);
-        return;
-    } catch (...) {
-        platform::ShowInformation(texts::kOtherFailure);
-        focusAndSelect(EdtN);
-        return;
-    }
-    if (!ConvertOK) {
-        focusAndSelect(EdtN);
-        return;
-    }
-    focusAndSelect(EdtC);
-    Clipboard().Clear();
-    Clipboard().SetText(EdtC->text());
-    StuBar->showMessage(QString::fromUtf8(texts::kCopied));
+    RunCommand([this] {
+        std::string result;
+        try {
+            const std::string amountText = EdtN->text().toStdString();
+            const double amount = platform::TextToAmount(amountText, decimalSeparator());
+            AmountToCapitals(amount, result);
+            EdtC->setText(QString::fromStdString(result));
+        } catch (const platform::EConvertError&) {
+            platform::ShowInformation(texts::kNotANumber);
+            focusAndSelect(EdtN);
+            return;
+        } catch (...) {
+            platform::ShowInformation(texts::kOtherFailure);
+            focusAndSelect(EdtN);
+            return;
+        }
+        if (!ConvertOK) {
+            focusAndSelect(EdtN);
+            return;
+        }
+        focusAndSelect(EdtC);
+        Clipboard().Clear();
+        Clipboard().SetText(EdtC->text());
+        StuBar->showMessage(QString::fromUtf8(texts::kCopied));
+    });
 }
 
 void TFormMain::BtnClearClick() {
-    EdtN->setText(QString());
-    EdtC->setText(QString());
-    StuBar->showMessage(QString());
-    StuBar->showMessage(QString::fromUtf8(texts::kContactLine));
-    EdtN->setFocus();
+    RunCommand([this] {
+        EdtN->setText(QString());
+        EdtC->setText(QString());
+        StuBar->showMessage(QString());
+        StuBar->showMessage(QString::fromUtf8(texts::kContactLine));
+        EdtN->setFocus();
+    });
 }
 
 void TFormMain::EdtNKeyPress(char& key) {
@@ -87,15 +104,28 @@ void TFormMain::EdtCKeyPress(char& key) {
 }
 
 void TFormMain::BtnCopyClick() {
-    if (platform::Trim(EdtC->text().toStdString()).empty()) {
-        StuBar->showMessage(QString::fromUtf8(texts::kNothingToCopy));
-        return;
-    }
-    Clipboard().Clear();
-    Clipboard().SetText(EdtC->text());
-    focusAndSelect(EdtC);
-    StuBar->showMessage(QString());
-    StuBar->showMessage(QString::fromUtf8(texts::kCopied));
+    RunCommand([this] {
+        if (platform::Trim(EdtC->text().toStdString()).empty()) {
+            StuBar->showMessage(QString::fromUtf8(texts::kNothingToCopy));
+            return;
+        }
+        Clipboard().Clear();
+        Clipboard().SetText(EdtC->text());
+        focusAndSelect(EdtC);
+        StuBar->showMessage(QString());
+        StuBar->showMessage(QString::fromUtf8(texts::kCopied));
+    });
+}
+
+void TFormMain::EdtNPasteRefused() {
+    StuBar->showMessage(QString::fromUtf8(texts::kPasteTooLong));
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/quenlith-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 } // namespace quenlith

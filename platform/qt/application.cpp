@@ -2,14 +2,18 @@
 
 #include "platform/amount_text.h"
 #include "platform/error_text.h"
+#include "platform/qt/clipboard_keeper.h"
 #include "platform/qt/fonts.h"
 
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 
@@ -18,8 +22,10 @@ namespace quenlith::platform::qt {
 namespace {
 
 void showErrorBox(const QString& title, const QString& message) {
-    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok);
+    QWidget* active = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, active);
     box.exec();
+    ReturnFocusTo(active);
 }
 
 // Benchmarks of the start-up set QUENLITH_EXIT_AFTER_FIRST_PAINT: the program
@@ -44,6 +50,7 @@ TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), m_separatorSource([] { return QLocale::system().decimalPoint(); }),
       m_errorBox(showErrorBox) {
     InstallFontSubstitutes();
+    LoadQtTranslations(QLocale::system());
     readDecimalSeparator();
 }
 
@@ -56,7 +63,7 @@ TApplication* TApplication::instance() {
 void TApplication::setTitle(const QString& title) {
     m_title = title;
     setApplicationName(title);
-    setDesktopFileName(QStringLiteral("quenlith"));
+    setDesktopFileName(QStringLiteral("org.quenlith.Quenlith"));
 }
 
 int TApplication::Run() {
@@ -66,7 +73,26 @@ int TApplication::Run() {
         m_mainForm->installEventFilter(new ExitAfterFirstPaint(this));
     CentreOnScreen(m_mainForm.get());
     m_mainForm->show();
-    return exec();
+    // Where the frame is known once shown, centre the whole window on it.
+    CentreOnScreen(m_mainForm.get());
+    const int code = exec();
+    // The window is gone already; what remains is quick.
+    KeepClipboardAfterExit();
+    return code;
+}
+
+bool TApplication::LoadQtTranslations(const QLocale& locale) {
+    if (m_qtTranslator) {
+        removeTranslator(m_qtTranslator.get());
+        m_qtTranslator.reset();
+    }
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    installTranslator(translator.get());
+    m_qtTranslator = std::move(translator);
+    return true;
 }
 
 void TApplication::setSeparatorSource(SeparatorSource source) {
@@ -88,16 +114,28 @@ TApplication::ErrorBox TApplication::setErrorBox(ErrorBox box) {
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
-    // A handler's exception ends that handler only; the program goes on
-    // waiting for input.
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-        ShowException(e.what());
     } catch (...) {
-        ShowException("Unknown exception");
+        HandleException();
     }
     return false;
+}
+
+void HandleException() noexcept {
+    auto show = [](std::string_view message) {
+        if (TApplication* app = TApplication::instance())
+            app->ShowException(message);
+        else
+            std::fprintf(stderr, "%s\n", ErrorBoxText(message).c_str());
+    };
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        show(e.what());
+    } catch (...) {
+        show("Unknown exception");
+    }
 }
 
 bool TApplication::event(QEvent* event) {
@@ -106,13 +144,20 @@ bool TApplication::event(QEvent* event) {
     return QApplication::event(event);
 }
 
+void ReturnFocusTo(QWidget* window) {
+    if (!window || !window->isVisible())
+        return;
+    window->activateWindow();
+}
+
 void CentreOnScreen(QWidget* widget) {
     QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect frame = widget->frameGeometry();
     const QRect area = screen->availableGeometry();
-    widget->move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    widget->move(area.x() + (area.width() - frame.width()) / 2,
+                 area.y() + (area.height() - frame.height()) / 2);
 }
 
 } // namespace quenlith::platform::qt

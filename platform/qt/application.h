@@ -4,11 +4,14 @@
 #pragma once
 
 #include <QApplication>
+#include <QLocale>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <string_view>
+
+class QTranslator;
 
 namespace quenlith::platform::qt {
 
@@ -50,10 +53,18 @@ public:
     // Replaces where the locale's separator is read from, and reads it.
     void setSeparatorSource(SeparatorSource source);
 
+    // Loads Qt's own translations (the edit boxes' context menus, the
+    // buttons of standard boxes) for `locale`; returns whether any were
+    // found. The constructor loads them for the user's locale.
+    bool LoadQtTranslations(const QLocale& locale);
+
     // Shows an exception's message as the platform's error box would.
     void ShowException(std::string_view message);
     ErrorBox setErrorBox(ErrorBox box);
 
+    // The last resort for an exception that a command did not catch (see
+    // RunCommand): it has already unwound through Qt's frames, which Qt
+    // does not support, so commands catch their own.
     bool notify(QObject* receiver, QEvent* event) override;
 
 protected:
@@ -67,7 +78,28 @@ private:
     char m_decimalSeparator = '.';
     SeparatorSource m_separatorSource;
     ErrorBox m_errorBox;
+    std::unique_ptr<QTranslator> m_qtTranslator;
 };
+
+// Shows the exception being handled in the application's error box (on
+// standard error without an application); call it from a catch block.
+void HandleException() noexcept;
+
+// Runs a window command: an exception that leaves `command` ends the
+// command at that step and is shown by HandleException, before it can
+// reach Qt's signal and event frames. The program goes on.
+template <class Command> void RunCommand(Command&& command) noexcept {
+    try {
+        command();
+    } catch (...) {
+        HandleException();
+    }
+}
+
+// Gives the keyboard back to `window` after a box of its own has closed:
+// without a window manager nobody else does, and the focus would stay on
+// the desktop.
+void ReturnFocusTo(QWidget* window);
 
 // Centres `widget` on the screen it is on (or the primary screen).
 void CentreOnScreen(QWidget* widget);

@@ -2,6 +2,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
+
+#include <utility>
 
 namespace quenlith::platform::qt {
 
@@ -14,10 +17,23 @@ QClipboard& systemClipboard() {
     return *clipboard;
 }
 
+TClipboard& systemClipboardObject() {
+    static TClipboard clipboard;
+    return clipboard;
+}
+
+TClipboard*& installed() {
+    static TClipboard* clipboard = nullptr;
+    return clipboard;
+}
+
 } // namespace
 
 void TClipboard::Clear() {
-    systemClipboard().clear();
+    // Emptied by owning it with no content, not by giving it up: on X11 a
+    // clipboard without an owner makes clipboard managers put their last
+    // entry back at once, and the text set right after then loses to it.
+    systemClipboard().setMimeData(new QMimeData);
 }
 
 void TClipboard::SetText(const QString& text) {
@@ -30,8 +46,12 @@ void TClipboard::SetText(const QString& text) {
 }
 
 TClipboard& Clipboard() {
-    static TClipboard clipboard;
-    return clipboard;
+    TClipboard* clipboard = installed();
+    return clipboard ? *clipboard : systemClipboardObject();
+}
+
+TClipboard* SetClipboard(TClipboard* clipboard) {
+    return std::exchange(installed(), clipboard);
 }
 
 } // namespace quenlith::platform::qt

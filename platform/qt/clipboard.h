@@ -15,12 +15,18 @@ public:
 
 class TClipboard {
 public:
-    void Clear();
+    virtual ~TClipboard() = default;
+    virtual void Clear();
     // Puts `text` on the clipboard as plain text (UTF-8 on Linux).
-    void SetText(const QString& text);
+    virtual void SetText(const QString& text);
 };
 
 // The application's clipboard object.
 TClipboard& Clipboard();
+
+// Puts `clipboard` in place of the application's clipboard object (null
+// restores the system one) and returns the one it replaces; tests use it to
+// make the clipboard fail.
+TClipboard* SetClipboard(TClipboard* clipboard);
 
 } // namespace quenlith::platform::qt

@@ -3,14 +3,16 @@
 #include "platform/information.h"
 #include "platform/qt/application.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace quenlith::platform::qt {
 
 void ShowInformationBox(const QString& message) {
+    QWidget* active = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), message,
-                    QMessageBox::NoButton);
+                    QMessageBox::NoButton, active);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -18,6 +20,7 @@ void ShowInformationBox(const QString& message) {
     box.adjustSize();
     CentreOnScreen(&box);
     box.exec();
+    ReturnFocusTo(active);
 }
 
 void BindInformationSeamToBox() {

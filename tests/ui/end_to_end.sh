@@ -1,62 +1,111 @@
 #!/usr/bin/env bash
-# The real program under Xvfb: typed keys in, the real X clipboard out.
+# The real program under Xvfb, with no window manager, in a German locale:
+# typed keys and mouse clicks in, the real X clipboard and window properties
+# out. Every wait polls with a time limit; nothing sleeps a fixed time.
 # Usage: end_to_end.sh QUENLITH_BINARY
 set -u
 app=$1
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
+server_pids=()
 cleanup() {
     [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
+    for pid in "${server_pids[@]}" $(keeper_pids); do kill "$pid" 2>/dev/null; done
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Without a display the program says so in one line and how to run it.
-message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$app" 2>&1)
-[[ $? -eq 1 && $message == *"xvfb-run"* && $(wc -l <<<"$message") -eq 1 ]] ||
-    fail "no-display message: $message"
+# poll SECONDS COMMAND...: true once COMMAND succeeds, false after SECONDS
+poll() {
+    local tries=$(($1 * 20))
+    shift
+    for ((i = 0; i < tries; i++)); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# The keeper processes of this binary that serve the clipboard after exit.
+keeper_pids() {
+    ps -eo pid=,args= | awk -v want="$app --keep-clipboard" \
+        '{ pid = $1; sub(/^ *[0-9]+ /, ""); if ($0 == want) print pid }'
+}
+
+# ---- Start-up where no window can be shown: one line, status 1 ----
+
+# expect_one_line STATUS TEXT... -- COMMAND...: COMMAND exits with STATUS
+# and prints a single line holding every TEXT
+expect_one_line() {
+    local status=$1 texts=()
+    shift
+    while [[ $1 != -- ]]; do texts+=("$1"); shift; done
+    shift
+    local message got
+    message=$("$@" 2>&1)
+    got=$?
+    [[ $got -eq $status && $(wc -l <<<"$message") -eq 1 ]] ||
+        fail "$*: status $got, message: $message"
+    for text in "${texts[@]}"; do
+        [[ $message == *"$text"* ]] || fail "$*: no [$text] in: $message"
+    done
+}
+
+expect_one_line 1 "xvfb-run" -- env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$app"
+
+# A display number with no server behind it.
+free=71
+while [[ -e /tmp/.X11-unix/X$free || -e /tmp/.X$free-lock ]]; do free=$((free + 1)); done
+expect_one_line 1 "cannot open the display :$free" "xvfb-run" -- \
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$free" "$app"
+expect_one_line 1 "platform plugin" "QT_DEBUG_PLUGINS=1" -- \
+    env QT_QPA_PLATFORM=no-such-platform "$app"
+
+# ---- The window ----
+
+# The decimal separator comes from the locale the program starts in.
+locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8' ||
+    fail "the de_DE.UTF-8 locale is missing; scripts/deps.sh test generates it"
+export LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
 
 # -noreset: a client's exit must not reset the server under the test.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+poll 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$work
+chmod 700 "$work"
 
-# wait_window TITLE_REGEX: prints the id of the visible window within ten seconds
-wait_window() {
-    local id=""
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-        [[ -n $id ]] && break
-        sleep 0.1
-    done
-    echo "$id"
-}
+visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
+shown() { [[ -n $(visible "$1") ]]; }
+gone() { [[ -z $(visible "$1") ]]; }
 
 "$app" 2>"$work/app.log" &
 app_pid=$!
-window=$(wait_window '^Quenlith')
-[[ -n $window ]] || fail "no window: $(cat "$work/app.log")"
+poll 10 shown '^Quenlith' || fail "no window: $(cat "$work/app.log")"
+window=$(visible '^Quenlith')
+
+# What a window manager is told: a fixed size, and the built-in icon.
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+[[ $hints == *"minimum size: 408 by 187"* && $hints == *"maximum size: 408 by 187"* ]] ||
+    fail "size hints: $hints"
+icon=$(xprop -id "$window" -notype 32c _NET_WM_ICON | head -c 200)
+[[ $icon =~ _NET_WM_ICON\ =\ ([0-9]+),\ ([0-9]+), && ${BASH_REMATCH[1]} -gt 0 ]] ||
+    fail "no window icon: $icon"
+
 xdotool windowfocus --sync "$window"
 
+clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+clipboard_is() { [[ $(clipboard) == "$1" ]]; }
 # wait_clipboard TEXT: the X clipboard holds TEXT within five seconds
-wait_clipboard() {
-    local got=""
-    for _ in $(seq 50); do
-        got=$(xclip -o -selection clipboard 2>/dev/null)
-        [[ $got == "$1" ]] && return 0
-        sleep 0.1
-    done
-    fail "clipboard: expected [$1], got [$got]"
-}
+wait_clipboard() { poll 5 clipboard_is "$1" || fail "clipboard: expected [$1], got [$(clipboard)]"; }
 
-xdotool type --delay 20 "123.45"
+# German: the separator is the comma.
+xdotool type --delay 20 "123,45"
 xdotool key Return
 wait_clipboard "壹佰贰拾叁圆肆角伍分"
 
@@ -66,29 +115,70 @@ xdotool type --delay 20 " ok"
 xdotool key alt+c
 wait_clipboard "壹佰贰拾叁圆肆角伍分 ok"
 
-# Alt+R clears; Alt+G on the empty field brings the real box, Enter closes it.
+# Access keys act at once: keys typed right after Alt+R land after the
+# clear, and the converted result stays in its field to be edited and
+# copied again.
+xdotool type --delay 10 "99"
 xdotool key alt+r
-xdotool key alt+g
-box=$(wait_window '^Information$')
-[[ -n $box ]] || fail "no information box for an empty amount"
-xdotool windowfocus --sync "$box"
+xdotool type --delay 10 "123,45"
 xdotool key Return
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Information$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^Information$' >/dev/null 2>&1 && fail "Enter left the box open"
-xdotool windowfocus --sync "$window"
+xdotool key End
+xdotool type --delay 10 " x"
+xdotool key alt+c
+wait_clipboard "壹佰贰拾叁圆肆角伍分 x"
+
+# Middle click pastes the primary selection by the paste rules: the first
+# line without the blanks around it; a line too long inserts nothing.
+primary_is() { [[ $(xclip -o -selection primary 2>/dev/null) == "$1" ]]; }
+# serve_primary TEXT: another program owns the primary selection with TEXT
+serve_primary() {
+    printf '%s' "$1" | xclip -quiet -selection primary -i 2>/dev/null &
+    server_pids+=($!)
+    poll 5 primary_is "$1" || fail "could not set the primary selection"
+}
+xdotool key alt+r
+serve_primary $' 77,5\r\n4'
+xdotool mousemove --window "$window" 200 42 click 2
+xdotool key Return
+wait_clipboard "柒拾柒圆伍角整"
+xdotool key alt+r
+serve_primary "12345678901234567"
+xdotool mousemove --window "$window" 200 42 click 2
+xdotool type --delay 20 "8"
+xdotool key Return
+wait_clipboard "捌圆整"
+
+# Alt+G on the empty field brings the real box, Enter closes it, and the
+# keyboard is back in the window without anyone handing it back.
+xdotool key alt+r alt+g
+poll 10 shown '^Information$' || fail "no information box for an empty amount"
+box=$(visible '^Information$')
+focused() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
+poll 5 focused "$box" || fail "the box has no focus"
+xdotool key Return
+poll 5 gone '^Information$' || fail "Enter left the box open"
+poll 5 focused "$window" ||
+    fail "focus went to $(xdotool getwindowfocus) instead of the window"
 xdotool type --delay 20 "5"
 xdotool key alt+g
 wait_clipboard "伍圆整"
 
-# Alt+X ends the program at once, without a question.
+# Alt+X ends the program at once, without a question ...
 xdotool key alt+x
-for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "Alt+X did not end the program"
+ended() { ! kill -0 "$1" 2>/dev/null; }
+poll 5 ended "$app_pid" || fail "Alt+X did not end the program"
 wait "$app_pid"
 status=$?
 app_pid=""
 [[ $status -eq 0 ]] || fail "exit status $status: $(cat "$work/app.log")"
+
+# ... and the clipboard keeps its text after it, until another program
+# takes the clipboard over; the keeper then ends.
+clipboard_is "伍圆整" || fail "clipboard after exit: [$(clipboard)]"
+[[ -n $(keeper_pids) ]] || fail "no process keeps the clipboard"
+printf 'other' | xclip -quiet -selection clipboard -i 2>/dev/null &
+server_pids+=($!)
+wait_clipboard "other"
+no_keeper() { [[ -z $(keeper_pids) ]]; }
+poll 5 no_keeper || fail "the clipboard keeper did not end"
 echo "ok: end to end"

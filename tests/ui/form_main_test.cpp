@@ -1,19 +1,27 @@
-// The window on the offscreen platform: the road of one conversion, bad
-// input, copy, clear, keyboard, the status line and the boxes.
+// The window on the offscreen platform: what it shows and where, the road
+// of one conversion, bad input, paste, copy, clear, keyboard, the status
+// line, the boxes and failures.
 #include "form_main.h"
 #include "platform/information.h"
 #include "platform/qt/application.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/information_box.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+
+#include <algorithm>
 
 #include <memory>
 #include <string>
@@ -23,6 +31,25 @@ using quenlith::FormMain;
 using quenlith::TFormMain;
 namespace texts = quenlith::texts;
 using quenlith::platform::qt::TApplication;
+
+namespace {
+
+// A key event sent straight to the application, as input playback does:
+// Qt offers it to the shortcut map first, as it does a key from the
+// window system, which lets an offscreen test press access keys.
+void sendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+struct FailingClipboard : quenlith::platform::qt::TClipboard {
+    void Clear() override {}
+    void SetText(const QString&) override { throw quenlith::platform::qt::EClipboardError(); }
+};
+
+} // namespace
 
 class FormMainTest : public QObject {
     Q_OBJECT
@@ -59,7 +86,7 @@ private slots:
         m_form = std::make_unique<TFormMain>();
         FormMain = m_form.get();
         m_form->show();
-        QApplication::setActiveWindow(m_form.get());
+        m_form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     }
 
@@ -75,9 +102,137 @@ private slots:
         QVERIFY(m_form->EdtC->text().isEmpty());
         QCOMPARE(status(), QString::fromUtf8(texts::kReminder));
         QCOMPARE(clipboardText(), QStringLiteral("before"));
-        QCOMPARE(m_form->size(), QSize(408, 187));
+    }
+
+    // What the user sees: each control where it belongs, with its text, in
+    // the order the window creates them, and nothing else on top of it.
+    void controlsAsShown() {
+        struct Control {
+            QWidget* widget;
+            const char* className;
+            QRect geometry;
+            QString text;
+        };
+        const auto textOf = [](QWidget* w) {
+            if (auto* label = qobject_cast<QLabel*>(w))
+                return label->text();
+            if (auto* edit = qobject_cast<QLineEdit*>(w))
+                return edit->text();
+            if (auto* button = qobject_cast<QAbstractButton*>(w))
+                return button->text();
+            return qobject_cast<QStatusBar*>(w)->currentMessage();
+        };
+        const std::vector<Control> controls = {
+            {m_form->LblN, "quenlith::platform::qt::TLabel", {40, 40, 57, 13}, "金额数字"},
+            {m_form->EdtN, "quenlith::platform::qt::TEdit", {112, 32, 257, 21}, ""},
+            {m_form->LblC, "quenlith::platform::qt::TLabel", {40, 80, 57, 13}, "转换结果"},
+            {m_form->EdtC, "quenlith::platform::qt::TEdit", {112, 72, 257, 21}, ""},
+            {m_form->BtnChange, "quenlith::platform::qt::TButton", {40, 120, 73, 25}, "转换(&G)"},
+            {m_form->BtnExit, "quenlith::platform::qt::TButton", {296, 120, 73, 25}, "退出(&X)"},
+            {m_form->StuBar, "QStatusBar", {0, 168, 408, 19}, texts::kReminder},
+            {m_form->BtnClear, "quenlith::platform::qt::TButton", {210, 120, 73, 25}, "清空(&R)"},
+            {m_form->BtnCopy, "quenlith::platform::qt::TButton", {125, 120, 73, 25}, "复制(&C)"}};
+        std::vector<QWidget*> created;
+        for (QObject* child : m_form->children())
+            if (child->isWidgetType())
+                created.push_back(static_cast<QWidget*>(child));
+        QCOMPARE(created.size(), controls.size());
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const Control& c = controls[i];
+            QCOMPARE(created[i], c.widget);
+            QCOMPARE(c.widget->metaObject()->className(), c.className);
+            QCOMPARE(c.widget->geometry(), c.geometry);
+            QCOMPARE(textOf(c.widget), c.text);
+            QVERIFY(c.widget->isVisible());
+            QCOMPARE(m_form->childAt(c.geometry.center()), c.widget);
+        }
+        // From left to right the buttons read 转换, 复制, 清空, 退出.
+        std::vector<QAbstractButton*> buttons = {m_form->BtnExit, m_form->BtnClear, m_form->BtnCopy,
+                                                 m_form->BtnChange};
+        std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+        QStringList read;
+        for (auto* button : buttons)
+            read << button->text();
+        QCOMPARE(read, QStringList({"转换(&G)", "复制(&C)", "清空(&R)", "退出(&X)"}));
         QCOMPARE(m_form->EdtN->maxLength(), 16);
+    }
+
+    // Fixed size, no maximise button: a window manager that honours the
+    // size hints cannot resize it.
+    void windowHasFixedSize() {
+        QCOMPARE(m_form->size(), QSize(408, 187));
+        QCOMPARE(m_form->minimumSize(), QSize(408, 187));
+        QCOMPARE(m_form->maximumSize(), QSize(408, 187));
         QVERIFY(!m_form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(m_form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    }
+
+    // Start-up through the message loop: the main form shows centred with
+    // the focus in EdtN, and its exit command ends the loop.
+    void runShowsTheMainFormCentred() {
+        m_form->hide(); // only the main form keeps the loop running
+        auto* app = TApplication::instance();
+        app->CreateForm(FormMain);
+        QRect frame, available;
+        bool focusInAmount = false;
+        QTimer::singleShot(0, [&] {
+            frame = FormMain->frameGeometry();
+            available = FormMain->screen()->availableGeometry();
+            focusInAmount = QTest::qWaitForWindowActive(FormMain) &&
+                            QApplication::focusWidget() == FormMain->EdtN;
+            FormMain->BtnExit->click();
+        });
+        QCOMPARE(app->Run(), 0);
+        QVERIFY(!frame.isEmpty());
+        QVERIFY2((frame.center() - available.center()).manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("frame centre %1,%2")
+                                .arg(frame.center().x())
+                                .arg(frame.center().y())));
+        QVERIFY(focusInAmount);
+        QVERIFY(!FormMain->isVisible());
+    }
+
+    void accessibleNames() {
+        const std::pair<QWidget*, QString> named[] = {{m_form->EdtN, m_form->LblN->text()},
+                                                      {m_form->EdtC, m_form->LblC->text()},
+                                                      {m_form->BtnChange, "转换"},
+                                                      {m_form->BtnCopy, "复制"},
+                                                      {m_form->BtnClear, "清空"},
+                                                      {m_form->BtnExit, "退出"},
+                                                      {m_form->StuBar, "状态栏"},
+                                                      {m_form->LblN, "金额数字"},
+                                                      {m_form->LblC, "转换结果"}};
+        for (const auto& [widget, name] : named) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(iface);
+            QCOMPARE(iface->text(QAccessible::Name), name);
+        }
+        // Each label labels its field, so a screen reader names the field
+        // by its caption also where it reads the relation.
+        for (const auto& [label, edit] : {std::pair<QWidget*, QWidget*>{m_form->LblN, m_form->EdtN},
+                                          {m_form->LblC, m_form->EdtC}}) {
+            const auto relations =
+                QAccessible::queryAccessibleInterface(edit)->relations(QAccessible::Label);
+            QCOMPARE(relations.size(), 1);
+            QCOMPARE(relations.front().first->object(), label);
+        }
+    }
+
+    void amountFieldAsksForLatinDigits() {
+        const auto hints =
+            Qt::InputMethodHints(m_form->EdtN->inputMethodQuery(Qt::ImHints).toInt());
+        QVERIFY(hints.testFlag(Qt::ImhLatinOnly));
+        QVERIFY(hints.testFlag(Qt::ImhPreferNumbers));
+    }
+
+    void iconIsBuiltIn() {
+        const QIcon icon = quenlith::ProgramIcon();
+        for (const int size : {16, 32, 48, 64}) {
+            const QPixmap pixmap = icon.pixmap(size, size);
+            QCOMPARE(pixmap.size(), QSize(size, size));
+            // Drawn, not blank: the centre of the card is opaque.
+            QCOMPARE(pixmap.toImage().pixelColor(size / 2, size / 2).alpha(), 255);
+        }
     }
 
     void convertsOnEnter_data() {
@@ -214,18 +369,117 @@ private slots:
         }
     }
 
-    void amountFieldHoldsSixteenCharacters() {
+    void typingStopsAtSixteenCharacters() {
         typeAmount(QStringLiteral("12345678901234567890"));
         QCOMPARE(m_form->EdtN->text(), QStringLiteral("1234567890123456"));
-        m_form->EdtN->setText(QStringLiteral("1234567890"));
-        m_form->EdtN->end(false);
-        QGuiApplication::clipboard()->setText(QStringLiteral("ABCDEFGHIJ"));
-        QTest::keyClick(m_form->EdtN, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(m_form->EdtN->text(), QStringLiteral("1234567890ABCDEF"));
+        QCOMPARE(status(), QString::fromUtf8(texts::kReminder));
     }
 
-    // Pressing them is left to the end-to-end test: offscreen windows take
-    // no shortcut from synthesised keys.
+    // Every way of pasting inserts the first line without the blanks and
+    // control bytes around it; a line that does not fit the amount field
+    // inserts nothing and says so.
+    void paste_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("intoAmount");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("refused");
+        struct Row {
+            const char* name;
+            bool intoAmount;
+            const char* before;
+            bool selectAll;
+            const char* pasted;
+            const char* after;
+            bool refused;
+        };
+        const Row rows[] = {
+            {"cell with line break", true, "", false, "123.45\n", "123.45", false},
+            {"CR LF", true, "", false, "123.45\r\n", "123.45", false},
+            {"first line only", true, "", false, "1\n2\n", "1", false},
+            {"blanks and tab trimmed", true, "", false, " \t1234567890123.45 \n",
+             "1234567890123.45", false},
+            {"too long", true, "", false, "12345678901234567", "", true},
+            {"too long beside text", true, "1234567890", false, "ABCDEFG", "1234567890", true},
+            {"replaces the selection", true, "9999999999999999", true, "123.45", "123.45", false},
+            {"result field: first line, no limit", false, "", false,
+             "玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分\n",
+             "玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分", false}};
+        for (const QString route : {"Ctrl+V", "Shift+Insert", "context menu", "drop"}) {
+            for (const Row& r : rows) {
+                // The other routes share the rules: two rows each suffice.
+                if (route != "Ctrl+V" && QByteArray(r.name) != "cell with line break" &&
+                    QByteArray(r.name) != "too long")
+                    continue;
+                QTest::addRow("%s, %s", qPrintable(route), r.name)
+                    << route << r.intoAmount << QString::fromUtf8(r.before) << r.selectAll
+                    << QString::fromUtf8(r.pasted) << QString::fromUtf8(r.after) << r.refused;
+            }
+        }
+    }
+    void paste() {
+        QFETCH(QString, route);
+        QFETCH(bool, intoAmount);
+        QFETCH(QString, before);
+        QFETCH(bool, selectAll);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        QFETCH(bool, refused);
+        quenlith::platform::qt::TEdit* edit = intoAmount ? m_form->EdtN : m_form->EdtC;
+        edit->setText(before);
+        edit->setFocus();
+        if (selectAll)
+            edit->selectAll();
+        QGuiApplication::clipboard()->setText(pasted);
+        if (route == "Ctrl+V") {
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else if (route == "Shift+Insert") {
+            QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (route == "drop") {
+            QMimeData dropped;
+            dropped.setText(pasted);
+            const QPoint at(edit->width() - 5, 10);
+            QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+            QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &drop);
+        } else {
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                    edit->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(edit, &event);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+            const auto actions = menu->actions();
+            const auto action = std::find_if(actions.begin(), actions.end(), [&](QAction* a) {
+                return a->text().startsWith(pasteText);
+            });
+            QVERIFY(action != actions.end());
+            (*action)->trigger();
+            menu->close();
+        }
+        QCOMPARE(edit->text(), after);
+        QCOMPARE(status(), QString::fromUtf8(refused ? texts::kPasteTooLong : texts::kReminder));
+    }
+
+    // The access keys act inside the handling of the key, as Enter does:
+    // what is typed right after lands after the command.
+    void accessKeysActAtOnce() {
+        typeAmount(QStringLiteral("99"));
+        sendKey(m_form->EdtN, Qt::Key_R, Qt::AltModifier);
+        QVERIFY(m_form->EdtN->text().isEmpty()); // no event loop ran in between
+        typeAmount(QStringLiteral("123.45"));
+        sendKey(m_form->EdtN, Qt::Key_G, Qt::AltModifier);
+        QCOMPARE(m_form->EdtC->text(), QStringLiteral("壹佰贰拾叁圆肆角伍分"));
+        m_form->EdtC->setText(QStringLiteral("壹圆整"));
+        sendKey(m_form->EdtC, Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(clipboardText(), QStringLiteral("壹圆整"));
+        sendKey(m_form->EdtC, Qt::Key_X, Qt::AltModifier);
+        QVERIFY(!m_form->isVisible());
+    }
+
     void accessKeysAreAltAndTheUnderlinedLetter() {
         const std::pair<QPushButton*, QKeySequence> keys[] = {
             {m_form->BtnChange, QKeySequence(Qt::ALT | Qt::Key_G)},
@@ -295,8 +549,125 @@ private slots:
             QCOMPARE(seen.buttons, 1);
             QCOMPARE(seen.button, QStringLiteral("OK"));
             QVERIFY(seen.enterAndEscapeDefault);
+            QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
         }
         quenlith::platform::SetInformationBox({});
+    }
+
+    // A clipboard that cannot be had ends the command at that step; the
+    // command itself shows the error box, so the exception never reaches
+    // Qt's frames (click() runs the handler outside any event delivery).
+    void commandsCatchTheirOwnFailures_data() {
+        QTest::addColumn<bool>("convert");
+        QTest::newRow("convert") << true;
+        QTest::newRow("copy") << false;
+    }
+    void commandsCatchTheirOwnFailures() {
+        QFETCH(bool, convert);
+        auto* app = TApplication::instance();
+        std::vector<std::pair<QString, QString>> shown;
+        const auto previousBox =
+            app->setErrorBox([&](const QString& title, const QString& message) {
+                shown.emplace_back(title, message);
+            });
+        FailingClipboard failing;
+        auto* previousClipboard = quenlith::platform::qt::SetClipboard(&failing);
+        if (convert) {
+            typeAmount(QStringLiteral("1"));
+            m_form->BtnChange->click();
+        } else {
+            m_form->EdtC->setText(QStringLiteral("壹圆整"));
+            m_form->EdtN->setFocus();
+            m_form->BtnCopy->click();
+        }
+        quenlith::platform::qt::SetClipboard(previousClipboard);
+        app->setErrorBox(previousBox);
+        const std::vector<std::pair<QString, QString>> expected = {
+            {QStringLiteral("Quenlith"), QStringLiteral("Cannot open clipboard.")}};
+        QCOMPARE(shown, expected);
+        QCOMPARE(m_form->EdtC->text(), QStringLiteral("壹圆整"));
+        // The steps after the failing one did not run.
+        QCOMPARE(status(), QString::fromUtf8(texts::kReminder));
+        QCOMPARE(m_form->EdtC->hasFocus(), convert);
+        QCOMPARE(clipboardText(), QStringLiteral("before"));
+        // The program goes on.
+        typeAmount(QStringLiteral("9"));
+        pressEnter(m_form->EdtN);
+        QCOMPARE(clipboardText(), QStringLiteral("玖圆整"));
+    }
+
+    void readableColour_data() {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<bool>("keepsMaroon");
+        QTest::newRow("button face") << QColor(0xf0, 0xf0, 0xf0) << true;
+        QTest::newRow("white") << QColor(Qt::white) << true;
+        QTest::newRow("dark grey") << QColor(0x35, 0x35, 0x35) << false;
+        QTest::newRow("black") << QColor(Qt::black) << false;
+        QTest::newRow("mid grey") << QColor(0x80, 0x80, 0x80) << false;
+    }
+    void readableColour() {
+        QFETCH(QColor, window);
+        QFETCH(bool, keepsMaroon);
+        const QColor maroon(0x80, 0, 0);
+        const QColor chosen = quenlith::platform::qt::ReadableOn(maroon, window);
+        QVERIFY(quenlith::platform::qt::ContrastRatio(chosen, window) >= 4.5);
+        QCOMPARE(chosen == maroon, keepsMaroon);
+        if (!keepsMaroon) // still a red
+            QVERIFY(chosen.red() > chosen.green() && chosen.green() == chosen.blue());
+    }
+
+    // The labels follow the palette: a dark one gets a readable red, a
+    // light one the maroon again.
+    void labelsFollowThePalette() {
+        const QPalette original = m_form->palette();
+        QPalette dark = original;
+        dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        for (const auto& [palette, maroon] :
+             {std::pair<QPalette, bool>{dark, false}, {original, true}}) {
+            m_form->setPalette(palette);
+            for (QLabel* label :
+                 {static_cast<QLabel*>(m_form->LblN), static_cast<QLabel*>(m_form->LblC)}) {
+                const QColor text = label->palette().color(QPalette::WindowText);
+                const QColor window = label->palette().color(QPalette::Window);
+                QCOMPARE(window, palette.color(QPalette::Window));
+                QVERIFY(quenlith::platform::qt::ContrastRatio(text, window) >= 4.5);
+                QCOMPARE(text == QColor(0x80, 0, 0), maroon);
+            }
+        }
+    }
+
+    // The edit boxes' context menus in the user's language.
+    void qtTranslationsForTheUsersLanguage() {
+        auto* app = TApplication::instance();
+        QVERIFY(app->LoadQtTranslations(QLocale(QLocale::Chinese, QLocale::China)));
+        std::unique_ptr<QMenu> menu(m_form->EdtN->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts << action->text();
+        app->LoadQtTranslations(QLocale::c());
+        QVERIFY2(texts.join(' ').contains(QStringLiteral("粘贴")), qPrintable(texts.join(' ')));
+    }
+
+    void longResultShowsWholeInTheTooltip_data() {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("tooltip");
+        QTest::newRow("longest") << "负玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分"
+                                 << true;
+        QTest::newRow("short") << "壹圆整" << false;
+    }
+    void longResultShowsWholeInTheTooltip() {
+        QFETCH(QString, result);
+        QFETCH(bool, tooltip);
+        m_form->EdtC->setText(result);
+        const QPoint at(10, 10);
+        QHelpEvent help(QEvent::ToolTip, at, m_form->EdtC->mapToGlobal(at));
+        QApplication::sendEvent(m_form->EdtC, &help);
+        QCOMPARE(QToolTip::isVisible(), tooltip);
+        if (tooltip)
+            QCOMPARE(QToolTip::text(), result);
+        QToolTip::hideText();
+        QCOMPARE(m_form->EdtC->text(), result);
     }
 
     void anEscapedExceptionShowsTheErrorBox() {
