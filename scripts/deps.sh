@@ -13,6 +13,10 @@ case ${1:-test} in
     # drive the real program; clang-format checks the style.
     packages+=(clang libclang-rt-14-dev clang-format libgtest-dev libbenchmark-dev
                xvfb xauth xdotool xclip)
+    # The libc++ build; the checks of the packages, manual pages, desktop
+    # entry and metadata; pkg-config for the library's consumer.
+    packages+=(libc++-dev libc++abi-dev libfast-float-dev dpkg-dev lintian man-db groff-base
+               appstream desktop-file-utils pkgconf)
     ;;
   *) echo "usage: deps.sh run|test" >&2; exit 2 ;;
 esac
