@@ -70,28 +70,29 @@ fi
 
 work=$(mktemp -d)
 chmod 755 "$work" # apt reads the package as its own unprivileged user
-before=$(dpkg-query -W -f='${Package}\n' | sort)
+cp "$deb" "$work/"
+local_deb=$work/$(basename "$deb")
+# What the install brings: quenlith and any dependency not yet installed.
+# Exactly these are purged afterwards, whatever else changes meanwhile.
+added=$(apt-get install -s -qq --no-install-recommends "$local_deb" | awk '/^Inst /{print $2}')
+grep -qx quenlith <<<"$added" || fail "apt would not install quenlith: $added"
+echo "installing: $(echo $added)"
 xvfb_pid=""
 app_pid=""
 installed=""
 cleanup() {
     [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-    if [[ -n $installed ]]; then
-        apt-get purge -y -qq -o DPkg::Lock::Timeout=600 quenlith >/dev/null 2>&1
-        # Whatever the install pulled in goes too, and nothing else.
-        local added
-        added=$(comm -13 <(echo "$before") <(dpkg-query -W -f='${Package}\n' | sort))
-        [[ -n $added ]] && apt-get purge -y -qq -o DPkg::Lock::Timeout=600 $added >/dev/null 2>&1
-    fi
+    # shellcheck disable=SC2086 # one package name a word
+    [[ -n $installed ]] && DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq \
+        -o DPkg::Lock::Timeout=600 $added >"$work/purge.log" 2>&1
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-cp "$deb" "$work/"
 installed=yes
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    -o DPkg::Lock::Timeout=600 "$work/$(basename "$deb")" >"$work/apt.log" 2>&1 ||
+    -o DPkg::Lock::Timeout=600 "$local_deb" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log"; fail "apt-get install"; }
 
 # The tool from PATH; one version everywhere.
@@ -143,10 +144,13 @@ wait "$app_pid" || fail "the window exited with $?: $(cat "$work/app.log")"
 app_pid=""
 echo "installed window from '$command', 123.45 to the clipboard: ok"
 
-# Remove it, and check that the machine is as it was.
+# Remove it all again, and check that nothing of it is left.
 cleanup
 installed=""
 trap - EXIT
+for package in $added; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" &&
+        fail "$package is still installed"
+done
 [[ ! -e /usr/bin/quenlith-cli && ! -e $entry ]] || fail "files left after purge"
-[[ $(dpkg-query -W -f='${Package}\n' | sort) == "$before" ]] || fail "installed packages differ after removal"
-echo "package removed; installed packages as before: ok"
+echo "removed again: ok"
