@@ -42,7 +42,7 @@ for path in ./usr/include/quenlith/conversion/capital_amount.h \
     grep -qxF "$path" <<<"$dev_contents" || fail "$dev lacks $path"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-names=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
+names=$(tr ',|' '\n' <<<"$depends" | awk '{print $1}')
 for dependency in libc6 libstdc++6 libqt6widgets6 fonts-wqy-microhei; do
     grep -qxF "$dependency" <<<"$names" || fail "Depends lacks $dependency: $depends"
 done
@@ -76,7 +76,7 @@ local_deb=$work/$(basename "$deb")
 # Exactly these are purged afterwards, whatever else changes meanwhile.
 added=$(apt-get install -s -qq --no-install-recommends "$local_deb" | awk '/^Inst /{print $2}')
 grep -qx quenlith <<<"$added" || fail "apt would not install quenlith: $added"
-echo "installing: $(echo $added)"
+echo "installing: ${added//$'\n'/ }"
 xvfb_pid=""
 app_pid=""
 installed=""
@@ -115,7 +115,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display"
 xvfb_pid=$!
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR=$work
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY XDG_RUNTIME_DIR=$work
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 # shellcheck disable=SC2086 # the Exec line is split into words as a launcher does

@@ -3,6 +3,7 @@
 # fresh prefix, then the README's example project built against it, once with
 # find_package and once with pkg-config, with the same compiler and flags.
 # Usage: check.sh CMAKE GENERATOR BUILD_DIR CXX CXXFLAGS LDFLAGS
+# shellcheck disable=SC2086,SC2046,SC2015 # flags are split into words; A && B || fail
 set -u
 cmake=$1 generator=$2 build=$3 cxx=$4 cxxflags=$5 ldflags=$6
 here=$(cd "$(dirname "$0")" && pwd)
@@ -44,7 +45,6 @@ got=$("$program" 100001000) || fail "CMake consumer exited with $?"
 # pkg-config
 pc=$(find "$prefix" -name quenlith.pc)
 [[ -n $pc ]] || fail "no quenlith.pc installed"
-# shellcheck disable=SC2046 # the flags are words
 $cxx $cxxflags -std=c++20 "$here/main.cpp" -o "$work/cheque-pc" \
     $(PKG_CONFIG_PATH=$(dirname "$pc") pkg-config --cflags --libs quenlith) $ldflags 2>"$work/log" ||
     fail "pkg-config consumer: $(cat "$work/log")"
