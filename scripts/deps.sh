@@ -16,6 +16,10 @@ case ${1:-test} in
     # (see below); clang-format checks the style.
     packages+=(clang libclang-rt-14-dev clang-format libgtest-dev libbenchmark-dev
                xvfb xauth xdotool xclip x11-utils locales)
+    # The libc++ build; the checks of the packages, manual pages, desktop
+    # entry and metadata; pkg-config for the library's consumer.
+    packages+=(libc++-dev libc++abi-dev libfast-float-dev dpkg-dev lintian man-db groff-base
+               appstream desktop-file-utils pkgconf)
     ;;
   *) echo "usage: deps.sh run|test" >&2; exit 2 ;;
 esac

@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# Builds the Debian packages with Debian's build flags, checks them with
+# lintian, then installs quenlith with apt, uses the installed programs as a
+# user would (the tool, and the window started from its desktop entry under
+# Xvfb) and removes it again, leaving the installed packages as they were.
+# Installing needs root; without it that part is skipped and said so.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# ---- Build ----
+
+rm -rf build/deb && mkdir -p build
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+LDFLAGS=$(dpkg-buildflags --get LDFLAGS) \
+    cmake --workflow --preset deb >build/deb.log 2>&1 || { cat build/deb.log; fail "cmake --workflow --preset deb"; }
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/deb/CMakeCache.txt)
+arch=$(dpkg --print-architecture)
+deb=build/deb/quenlith_${version}_${arch}.deb
+dev=build/deb/libquenlith-dev_${version}_${arch}.deb
+[[ -f $deb && -f $dev ]] || fail "packages not built: $(ls build/deb/*.deb 2>&1)"
+echo "built: $deb $dev"
+
+# What each package holds, and what quenlith depends on.
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for path in ./usr/bin/quenlith ./usr/bin/quenlith-cli \
+            ./usr/share/applications/org.quenlith.Quenlith.desktop \
+            ./usr/share/icons/hicolor/scalable/apps/org.quenlith.Quenlith.svg \
+            ./usr/share/metainfo/org.quenlith.Quenlith.metainfo.xml \
+            ./usr/share/man/man1/quenlith.1.gz ./usr/share/man/man1/quenlith-cli.1.gz \
+            ./usr/share/doc/quenlith/copyright ./usr/share/doc/quenlith/changelog.gz; do
+    grep -qxF "$path" <<<"$contents" || fail "$deb lacks $path"
+done
+grep -q '^\./usr/include/' <<<"$contents" && fail "$deb holds headers; they belong in $dev"
+dev_contents=$(dpkg-deb -c "$dev" | awk '{print $6}')
+for path in ./usr/include/quenlith/conversion/capital_amount.h \
+            ./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake/quenlith/quenlith-config.cmake \
+            ./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/pkgconfig/quenlith.pc \
+            ./usr/share/doc/libquenlith-dev/copyright; do
+    grep -qxF "$path" <<<"$dev_contents" || fail "$dev lacks $path"
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+names=$(tr ',|' '\n' <<<"$depends" | awk '{print $1}')
+for dependency in libc6 libstdc++6 libqt6widgets6 fonts-wqy-microhei; do
+    grep -qxF "$dependency" <<<"$names" || fail "Depends lacks $dependency: $depends"
+done
+echo "contents and dependencies: ok ($depends)"
+
+# ---- lintian: errors fail, warnings are shown ----
+
+for package in "$deb" "$dev"; do
+    lintian --fail-on error --display-info --tag-display-limit 0 "$package" >build/lintian.log 2>&1 ||
+        { cat build/lintian.log; fail "lintian reports errors for $package"; }
+    echo "lintian $(basename "$package"): no errors$(grep -c '^[WI]:' build/lintian.log | sed 's/^/, tags: /')"
+    sed 's/^/    /' build/lintian.log
+done
+
+# ---- Install, use, remove ----
+
+if [[ $(id -u) -ne 0 ]]; then
+    echo "package install: SKIPPED (installing with apt needs root)"
+    exit 0
+fi
+if dpkg-query -W -f='${Status}' quenlith 2>/dev/null | grep -q "install ok installed"; then
+    echo "package install: SKIPPED (quenlith is already installed here; left alone)"
+    exit 0
+fi
+
+work=$(mktemp -d)
+chmod 755 "$work" # apt reads the package as its own unprivileged user
+cp "$deb" "$work/"
+local_deb=$work/$(basename "$deb")
+# What the install brings: quenlith and any dependency not yet installed.
+# Exactly these are purged afterwards, whatever else changes meanwhile.
+added=$(apt-get install -s -qq --no-install-recommends "$local_deb" | awk '/^Inst /{print $2}')
+grep -qx quenlith <<<"$added" || fail "apt would not install quenlith: $added"
+echo "installing: ${added//$'\n'/ }"
+xvfb_pid=""
+app_pid=""
+installed=""
+cleanup() {
+    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+    # shellcheck disable=SC2086 # one package name a word
+    [[ -n $installed ]] && DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq \
+        -o DPkg::Lock::Timeout=600 $added >"$work/purge.log" 2>&1
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+installed=yes
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    -o DPkg::Lock::Timeout=600 "$local_deb" >"$work/apt.log" 2>&1 ||
+    { cat "$work/apt.log"; fail "apt-get install"; }
+
+# The tool from PATH; one version everywhere.
+[[ $(command -v quenlith-cli) == /usr/bin/quenlith-cli ]] || fail "quenlith-cli is not /usr/bin/quenlith-cli"
+[[ $(quenlith-cli 123.45) == 壹佰贰拾叁圆肆角伍分 ]] || fail "installed quenlith-cli 123.45: $(quenlith-cli 123.45 2>&1)"
+[[ $(quenlith-cli --version) == "quenlith-cli $version" ]] || fail "--version: $(quenlith-cli --version)"
+[[ $(dpkg-query -W -f='${Version}' quenlith) == "$version" ]] || fail "package version"
+grep -q "<release version=\"$version\"" /usr/share/metainfo/org.quenlith.Quenlith.metainfo.xml ||
+    fail "metainfo does not name release $version"
+echo "installed quenlith-cli 123.45: ok"
+
+# The window, started by the command of the installed desktop entry.
+entry=/usr/share/applications/org.quenlith.Quenlith.desktop
+field() { sed -n "s/^$1=//p" "$entry" | head -1; }
+command=$(field Exec | sed 's/ *%[fFuUdDnNickvm]//g')
+wm_class=$(field StartupWMClass)
+[[ -f /usr/share/icons/hicolor/scalable/apps/$(field Icon).svg ]] || fail "no icon named $(field Icon)"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY XDG_RUNTIME_DIR=$work
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# shellcheck disable=SC2086 # the Exec line is split into words as a launcher does
+(cd / && exec $command) 2>"$work/app.log" &
+app_pid=$!
+window=""
+for _ in $(seq 100); do
+    # The window is found by the class the desktop entry names for it.
+    window=$(xdotool search --onlyvisible --classname "^$wm_class\$" 2>/dev/null | head -1) || true
+    [[ -n $window ]] && break
+    sleep 0.1
+done
+[[ -n $window ]] || fail "no window of class $wm_class from '$command': $(cat "$work/app.log")"
+xdotool windowfocus --sync "$window"
+xdotool type --delay 20 "123.45"
+xdotool key Return
+got=""
+for _ in $(seq 50); do
+    got=$(xclip -o -selection clipboard 2>/dev/null) && [[ $got == 壹佰贰拾叁圆肆角伍分 ]] && break
+    sleep 0.1
+done
+[[ $got == 壹佰贰拾叁圆肆角伍分 ]] || fail "clipboard after 123.45: [$got]"
+xdotool key alt+x
+for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+wait "$app_pid" || fail "the window exited with $?: $(cat "$work/app.log")"
+app_pid=""
+echo "installed window from '$command', 123.45 to the clipboard: ok"
+
+# Remove it all again, and check that nothing of it is left.
+cleanup
+installed=""
+trap - EXIT
+for package in $added; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" &&
+        fail "$package is still installed"
+done
+[[ ! -e /usr/bin/quenlith-cli && ! -e $entry ]] || fail "files left after purge"
+echo "removed again: ok"
