@@ -86,73 +86,100 @@ Decoded DecodeOne(std::string_view text) {
 //    is not; 整 after 圆, optional after 角, never after 分.
 void WriteTokens(std::uint64_t fen, bool negative, const CapitalStyle& style, bool marked,
                  TokenRow& row) {
+    std::uint8_t* const tokens = row.tokens.data();
+    std::size_t at = row.begin;
+    auto prepend = [&](std::uint8_t token) { tokens[--at] = token; };
     auto optionalZero = [&](OptionalZeros which, Token mark) {
         if (marked)
-            row.prepend(mark);
+            prepend(mark);
         else if (Has(style.zeros, which))
-            row.prepend(0);
+            prepend(0);
     };
     const std::uint8_t yuan = style.unit == Unit::Formal ? kYuanFormal : kYuanCommon;
     const std::uint8_t whole = style.whole == Whole::Whole ? kWhole : kExact;
 
     if (fen == 0) {
-        row.prepend(0);
+        prepend(0);
     } else {
         const std::uint64_t integer = fen / 100;
-        const auto jiao = static_cast<std::uint8_t>(fen / 10 % 10);
-        const auto hundredths = static_cast<std::uint8_t>(fen % 10);
+        const auto cents = static_cast<std::uint32_t>(fen % 100);
+        const auto jiao = static_cast<std::uint8_t>(cents / 10);
+        const auto hundredths = static_cast<std::uint8_t>(cents % 10);
 
         if (hundredths != 0) {
-            row.prepend(kFen);
-            row.prepend(hundredths);
+            prepend(kFen);
+            prepend(hundredths);
         } else if (jiao == 0 || style.wholeAfterJiao) {
-            row.prepend(whole);
+            prepend(whole);
         }
         if (jiao != 0) {
-            row.prepend(kJiao);
-            row.prepend(jiao);
+            prepend(kJiao);
+            prepend(jiao);
             if (integer != 0 && integer % 10 == 0)
                 optionalZero(OptionalZeros::Units, kOptionalUnits);
         } else if (hundredths != 0 && integer != 0) {
-            row.prepend(0);
+            prepend(0);
         }
 
         if (integer != 0) {
-            const bool wanGroupWritten = integer / 10000 % 10000 != 0;
-            std::uint64_t rest = integer;
-            bool rightIsZero = false;
-            for (std::size_t place = 1; rest != 0; ++place, rest /= 10) {
-                const auto v = static_cast<std::uint8_t>(rest % 10);
-                if (place == 1) {
-                    row.prepend(yuan);
-                    if (v != 0)
-                        row.prepend(v);
-                } else if (v != 0) {
-                    row.prepend(kPlaceUnit[place]);
-                    row.prepend(v);
-                } else if (place == 5) {
-                    if (!rightIsZero)
-                        optionalZero(OptionalZeros::Wan, kOptionalWan);
-                    if (wanGroupWritten)
-                        row.prepend(kWan);
-                } else if (place == 9) {
-                    if (!rightIsZero)
-                        optionalZero(OptionalZeros::Yi, kOptionalYi);
-                    row.prepend(kYi);
-                } else if (!rightIsZero) {
-                    row.prepend(0);
+            // The digits of places 1 to 13, taken a group of four (or five)
+            // at a time in 32-bit arithmetic.
+            std::array<std::uint8_t, 14> digit{};
+            const auto groups = {static_cast<std::uint32_t>(integer % 10000),
+                                 static_cast<std::uint32_t>(integer / 10000 % 10000),
+                                 static_cast<std::uint32_t>(integer / 100000000)};
+            std::size_t places = 0;
+            std::size_t p = 1;
+            for (std::uint32_t group : groups) {
+                const std::size_t groupEnd = p == 9 ? 14 : p + 4;
+                for (; p < groupEnd; ++p, group /= 10) {
+                    digit[p] = static_cast<std::uint8_t>(group % 10);
+                    if (digit[p] != 0)
+                        places = p;
                 }
+            }
+            // What a zero digit writes at each place: 零 under a non-zero
+            // digit (optional at 万 and 亿), and 万 (over a non-zero group)
+            // and 亿 (always) as units. Kept in small tables so that the
+            // loop below takes no branch on the digits, which real amounts
+            // make unpredictable.
+            std::array<std::uint8_t, 14> zeroToken{}; // the 零 (or its mark)
+            std::array<bool, 14> zeroWritten;         // whether that 零 may stand
+            std::array<std::uint8_t, 14> unitOnZero{};
+            zeroWritten.fill(true);
+            zeroWritten[5] = marked || Has(style.zeros, OptionalZeros::Wan);
+            zeroWritten[9] = marked || Has(style.zeros, OptionalZeros::Yi);
+            zeroToken[5] = marked ? kOptionalWan : 0;
+            zeroToken[9] = marked ? kOptionalYi : 0;
+            unitOnZero[5] = integer / 10000 % 10000 != 0;
+            unitOnZero[9] = 1;
+
+            prepend(yuan);
+            tokens[at - 1] = digit[1];
+            at -= digit[1] != 0;
+            bool rightIsZero = digit[1] == 0;
+            for (std::size_t place = 2; place <= places; ++place) {
+                // Both candidates are stored, and the count kept decides:
+                // digit and unit; or for a zero digit its unit and its 零,
+                // either, or nothing. The 零 stands after the unit.
+                const std::uint8_t v = digit[place];
+                const std::uint8_t unit = kPlaceUnit[place];
+                const bool zero = zeroWritten[place] && !rightIsZero;
+                tokens[at - 1] = v != 0 || !zero ? unit : zeroToken[place];
+                tokens[at - 2] = v != 0 ? v : unit;
+                at -= v != 0 ? 2u : static_cast<unsigned>(zero) + unitOnZero[place];
                 rightIsZero = v == 0;
             }
         }
         if (negative)
-            row.prepend(kNegative);
+            prepend(kNegative);
     }
     if (style.prefix) {
-        row.prepend(kBi);
-        row.prepend(kMin);
-        row.prepend(kRen);
+        prepend(kBi);
+        prepend(kMin);
+        prepend(kRen);
     }
+    row.begin = at;
 }
 
 } // namespace quenlith::rules

@@ -68,6 +68,17 @@ inline constexpr std::array<std::string_view, kGlyphCount> kGlyphs = {
     "币",
 };
 
+// kGlyphs packed four bytes a token (the fourth is 0), for the writer's
+// fixed-size copies.
+inline constexpr auto kGlyphBytes = [] {
+    std::array<std::array<char, 4>, kGlyphCount> bytes{};
+    for (std::size_t t = 0; t < kGlyphCount; ++t) {
+        for (std::size_t b = 0; b < 3; ++b)
+            bytes[t][b] = kGlyphs[t][b];
+    }
+    return bytes;
+}();
+
 // Read as the token beside them; never written.
 struct Alias {
     std::string_view glyph;
@@ -84,13 +95,16 @@ inline constexpr std::array<Alias, 5> kTraditional = {{
 // The longest row of tokens the writer makes, optional 零 included.
 inline constexpr std::size_t kMaxTokens = kMaxCapitalBytes / 3;
 
-// A row of tokens written from the right: the row is [begin, kMaxTokens).
+// A row of tokens written from the right: the row is [begin, end). Two
+// spare slots before the longest row let a place store both of its
+// candidate tokens before it knows how many it keeps.
 struct TokenRow {
-    std::array<std::uint8_t, kMaxTokens> tokens;
-    std::size_t begin = kMaxTokens;
+    static constexpr std::size_t end = kMaxTokens + 2;
+    std::array<std::uint8_t, end> tokens;
+    std::size_t begin = end;
 
     void prepend(std::uint8_t token) { tokens[--begin] = token; }
-    std::size_t size() const { return kMaxTokens - begin; }
+    std::size_t size() const { return end - begin; }
     const std::uint8_t* data() const { return tokens.data() + begin; }
 };
 

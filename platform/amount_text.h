@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -51,6 +53,11 @@ std::string FormatAmount(double value, char decimalSeparator);
 // The same into `out`, which must hold kMaxAmountTextBytes bytes; returns
 // the number of bytes written.
 std::size_t FormatAmountTo(double value, char decimalSeparator, char* out);
+
+// The "0.00" rounding of a magnitude below 10^13 as a count of hundredths,
+// without the text: RoundToFen(2.675) == 267, RoundToFen(9999999999999.996)
+// == 1000000000000000. std::nullopt for 10^13 and more, NaN and infinity.
+std::optional<std::uint64_t> RoundToFen(double magnitude);
 
 // The text without the bytes 0 to 32 at both ends; other bytes, also
 // multi-byte blanks such as U+3000, stay.
