@@ -149,6 +149,11 @@ public:
             text.remove_suffix(1);
         std::string_view failure = kNotANumber;
         if (!tooLong) {
+            bool negative = false;
+            if (const auto fen = platform::PlainTextToFen(text, '.', negative)) {
+                m_out.line(*CapitalsOfFen(*fen, negative, m_style, m_buffer));
+                return;
+            }
             try {
                 const double amount = platform::TextToAmount(text, '.');
                 if (const auto capitals = CapitalsOf(amount, m_style, m_buffer)) {

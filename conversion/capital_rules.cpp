@@ -9,71 +9,18 @@ constexpr std::array<std::uint8_t, 14> kPlaceUnit = {
     0, 0, kShi, kBai, kQian, kWan, kShi, kBai, kQian, kYi, kShi, kBai, kQian, kWan,
 };
 
-// Every character we read is three bytes of UTF-8 in U+4E00..U+9FFF, so its
-// low bits tell them apart; an open-addressed table keeps the look-up to a
-// load or two.
-constexpr std::size_t kSlots = 128;
-
-constexpr char32_t codePoint(std::string_view glyph) {
-    return (static_cast<char32_t>(static_cast<unsigned char>(glyph[0]) & 0x0f) << 12) |
-           (static_cast<char32_t>(static_cast<unsigned char>(glyph[1]) & 0x3f) << 6) |
-           (static_cast<char32_t>(static_cast<unsigned char>(glyph[2]) & 0x3f));
-}
-
-constexpr std::size_t slotOf(char32_t cp) {
-    return (cp * 2654435761u >> 13) % kSlots;
-}
-
-struct Slot {
-    char32_t cp = 0;
-    std::uint8_t token = kGlyphCount;
-};
-
-constexpr std::array<Slot, kSlots> makeSlots() {
-    std::array<Slot, kSlots> slots{};
-    auto put = [&](std::string_view glyph, std::uint8_t token) {
-        std::size_t s = slotOf(codePoint(glyph));
-        while (slots[s].cp != 0)
-            s = (s + 1) % kSlots;
-        slots[s] = {codePoint(glyph), token};
-    };
-    for (std::size_t t = 0; t < kGlyphCount; ++t)
-        put(kGlyphs[t], static_cast<std::uint8_t>(t));
-    for (const Alias& alias : kTraditional)
-        put(alias.glyph, alias.token);
-    return slots;
-}
-
-constexpr std::array<Slot, kSlots> kSlotTable = makeSlots();
-
 } // namespace
 
-Decoded DecodeOne(std::string_view text) {
+Decoded DecodeForeign(std::string_view text) {
+    // Skip one character of any length, so that positions stay counted in
+    // characters; a byte that starts no valid sequence counts as one.
     const auto b0 = static_cast<unsigned char>(text[0]);
-    if ((b0 & 0xf0) != 0xe0 || text.size() < 3) {
-        // Not a three-byte character: skip one character of any length, so
-        // that positions stay counted in characters.
-        std::uint8_t bytes = 1;
-        if (b0 >= 0xc2 && b0 < 0xf5) {
-            const std::uint8_t want = b0 < 0xe0 ? 2 : b0 < 0xf0 ? 3 : 4;
-            while (bytes < want && bytes < text.size() &&
-                   (static_cast<unsigned char>(text[bytes]) & 0xc0) == 0x80)
-                ++bytes;
-        }
-        return {kGlyphCount, bytes};
-    }
-    const auto b1 = static_cast<unsigned char>(text[1]);
-    const auto b2 = static_cast<unsigned char>(text[2]);
-    if ((b1 & 0xc0) != 0x80 || (b2 & 0xc0) != 0x80)
-        return {kGlyphCount, static_cast<std::uint8_t>((b1 & 0xc0) == 0x80 ? 2 : 1)};
-    const char32_t cp = (static_cast<char32_t>(b0 & 0x0f) << 12) |
-                        (static_cast<char32_t>(b1 & 0x3f) << 6) | (b2 & 0x3f);
-    for (std::size_t s = slotOf(cp);; s = (s + 1) % kSlots) {
-        if (kSlotTable[s].cp == cp)
-            return {kSlotTable[s].token, 3};
-        if (kSlotTable[s].cp == 0)
-            return {kGlyphCount, 3};
-    }
+    const std::size_t want = b0 < 0xc2 ? 1 : b0 < 0xe0 ? 2 : b0 < 0xf0 ? 3 : b0 < 0xf5 ? 4 : 1;
+    std::uint8_t bytes = 1;
+    while (bytes < want && bytes < text.size() &&
+           (static_cast<unsigned char>(text[bytes]) & 0xc0) == 0x80)
+        ++bytes;
+    return {kGlyphCount, bytes};
 }
 
 // The rules, one place at a time from the right, as a cheque is written:
@@ -143,10 +90,10 @@ void WriteTokens(std::uint64_t fen, bool negative, const CapitalStyle& style, bo
             // and 亿 (always) as units. Kept in small tables so that the
             // loop below takes no branch on the digits, which real amounts
             // make unpredictable.
-            std::array<std::uint8_t, 14> zeroToken{}; // the 零 (or its mark)
-            std::array<bool, 14> zeroWritten;         // whether that 零 may stand
-            std::array<std::uint8_t, 14> unitOnZero{};
-            zeroWritten.fill(true);
+            std::array<std::uint32_t, 14> zeroToken{}; // the 零 (or its mark)
+            std::array<std::uint32_t, 14> zeroWritten; // 1 when that 零 may stand
+            std::array<std::uint32_t, 14> unitOnZero{};
+            zeroWritten.fill(1);
             zeroWritten[5] = marked || Has(style.zeros, OptionalZeros::Wan);
             zeroWritten[9] = marked || Has(style.zeros, OptionalZeros::Yi);
             zeroToken[5] = marked ? kOptionalWan : 0;
@@ -157,18 +104,23 @@ void WriteTokens(std::uint64_t fen, bool negative, const CapitalStyle& style, bo
             prepend(yuan);
             tokens[at - 1] = digit[1];
             at -= digit[1] != 0;
-            bool rightIsZero = digit[1] == 0;
+            std::uint32_t rightIsZero = digit[1] == 0;
             for (std::size_t place = 2; place <= places; ++place) {
                 // Both candidates are stored, and the count kept decides:
                 // digit and unit; or for a zero digit its unit and its 零,
-                // either, or nothing. The 零 stands after the unit.
-                const std::uint8_t v = digit[place];
-                const std::uint8_t unit = kPlaceUnit[place];
-                const bool zero = zeroWritten[place] && !rightIsZero;
-                tokens[at - 1] = v != 0 || !zero ? unit : zeroToken[place];
-                tokens[at - 2] = v != 0 ? v : unit;
-                at -= v != 0 ? 2u : static_cast<unsigned>(zero) + unitOnZero[place];
-                rightIsZero = v == 0;
+                // either, or nothing (the 零 stands after the unit). Masks
+                // rather than conditions, so that the compiler makes no
+                // branch on the digits.
+                const std::uint32_t v = digit[place];
+                const std::uint32_t unit = kPlaceUnit[place];
+                const std::uint32_t nonZero = v != 0;
+                const std::uint32_t zero = zeroWritten[place] & (rightIsZero ^ 1);
+                const std::uint32_t keepUnit = 0u - (nonZero | (zero ^ 1));
+                tokens[at - 1] =
+                    static_cast<std::uint8_t>((unit & keepUnit) | (zeroToken[place] & ~keepUnit));
+                tokens[at - 2] = static_cast<std::uint8_t>(v | (unit & (nonZero - 1)));
+                at -= 2 * nonZero + (nonZero ^ 1) * (zero + unitOnZero[place]);
+                rightIsZero = nonZero ^ 1;
             }
         }
         if (negative)

@@ -394,6 +394,34 @@ std::optional<std::uint64_t> RoundToFen(double magnitude) {
 #endif
 }
 
+std::optional<std::uint64_t> PlainTextToFen(std::string_view text, char sep, bool& negative) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+'))
+        ++p;
+    const char* const digits = p;
+    while (p < end && *p == '0')
+        ++p;
+    std::uint64_t fen = 0;
+    int integerDigits = 0;
+    for (; p < end && isDigit(*p); ++p, ++integerDigits)
+        fen = fen * 10 + static_cast<unsigned>(*p - '0');
+    // ".5" and the like are left to the general road.
+    if (p == digits || integerDigits > 13)
+        return std::nullopt;
+    int decimals = 0;
+    if (p < end && *p == sep) {
+        for (++p; p < end && isDigit(*p) && decimals < 2; ++p, ++decimals)
+            fen = fen * 10 + static_cast<unsigned>(*p - '0');
+    }
+    if (p != end)
+        return std::nullopt;
+    for (; decimals < 2; ++decimals)
+        fen *= 10;
+    return fen;
+}
+
 std::string FormatAmount(double value, char sep) {
     char buffer[kMaxAmountTextBytes];
     return std::string(buffer, FormatAmountTo(value, sep, buffer));
