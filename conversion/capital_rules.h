@@ -102,6 +102,7 @@ struct TokenRow {
     static constexpr std::size_t end = kMaxTokens + 2;
     std::array<std::uint8_t, end> tokens;
     std::size_t begin = end;
+    bool marks = false; // whether any kOptional* token was written
 
     void prepend(std::uint8_t token) { tokens[--begin] = token; }
     std::size_t size() const { return end - begin; }
