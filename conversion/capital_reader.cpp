@@ -3,6 +3,7 @@
 #include "capital_rules.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace quenlith {
@@ -51,9 +52,28 @@ constexpr std::uint64_t kPow10[] = {1, 10, 100, 1000};
 // The characters of a text as tokens. One more than the longest written
 // row is kept, which is enough to see that a text is too long.
 struct Tokens {
-    std::array<std::uint8_t, rules::kMaxTokens + 1> at;
+    static constexpr std::size_t capacity = rules::kMaxTokens + 1;
+    std::array<std::uint8_t, capacity + 8> at{}; // eight spare for sameTokens
+
     std::size_t size = 0;
 };
+
+// Whether the first n tokens of two rows agree, eight at a time; both rows
+// hold at least n rounded up to eight bytes.
+bool sameTokens(const std::uint8_t* a, const std::uint8_t* b, std::size_t n) {
+    for (std::size_t i = 0; i < n; i += 8) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        const std::size_t left = n - i;
+        const std::uint64_t mask =
+            left >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * left)) - 1;
+        if (((x ^ y) & mask) != 0)
+            return false;
+    }
+    return true;
+}
 
 CapitalReading failure(ReadError error, std::size_t position) {
     CapitalReading r;
@@ -84,7 +104,7 @@ CapitalReading follow(const Tokens& tokens, CapitalReading r) {
     rules::WriteTokens(r.fen, r.negative, r.style, true, row);
     const std::size_t n = tokens.size;
     const auto& t = tokens.at;
-    if (!row.marks && row.size() == n && std::memcmp(row.data(), t.data(), n) == 0)
+    if (!row.marks && row.size() == n && sameTokens(row.data(), t.data(), n))
         return r;
     std::size_t i = 0;
     for (std::size_t j = row.begin; j < rules::TokenRow::end; ++j) {
@@ -108,22 +128,23 @@ CapitalReading follow(const Tokens& tokens, CapitalReading r) {
     return r;
 }
 
-// What each character does to the amount when read from the right: a
-// digit adds itself at the power of ten that the units after it have set;
-// 拾佰仟 set the power within a group; 分 角 圆 万 亿 set the power of the
-// group, counted in fen (分 0, 圆 2, 万 6, 亿 10, and 14 for a 万 that
-// stands before 亿). Kept beside each character's key so that one look-up
-// gives both, and in masks so that no step branches.
+// What each character does to the amount when read from the right. Two
+// powers of ten, counted in fen, carry the state: `base`, the power of the
+// group (分 0, 角 1, 圆 2, 亿 10, and 万 adds 4: 6 after 圆, 14 for the 万
+// that stands before 亿), and `power`, at which the next digit to the left
+// counts (base, or base + 1, 2, 3 after 拾佰仟). A digit adds itself at
+// `power`. Kept beside each character's key so that one look-up gives both,
+// and as masks so that no step branches. Nothing is checked here: on a text
+// that is not a capital amount the powers may run wild (they stay inside
+// kPowers), and the check that follows refuses it.
 struct FastSlot {
     std::uint32_t key = rules::detail::kNoKey;
     std::uint8_t token = rules::kGlyphCount;
     std::uint8_t digit = 0;
-    std::uint8_t keepOffset = 0xff; // offset = (offset & keepOffset) | setOffset
-    std::uint8_t setOffset = 0;
-    std::uint8_t keepBase = 0xff; // base = (base & keepBase) | setBase, and for
-    std::uint8_t setBase = 0;     // 万 8 more when a 亿 follows it
-    std::uint8_t isWan = 0;
-    std::uint8_t flags = 0; // kCommon for 元, kExact for 正
+    std::uint8_t keepBase = 0xff; // base = (base & keepBase) + addBase
+    std::uint8_t addBase = 0;
+    std::uint8_t addPower = 0; // power = base + addPower
+    std::uint8_t flags = 0;    // kCommon for 元, kExact for 正
 };
 constexpr std::uint8_t kCommon = 1;
 constexpr std::uint8_t kExactFlag = 2;
@@ -138,18 +159,14 @@ constexpr auto kFastSlots = [] {
         const std::uint8_t t = slot.token;
         auto setBase = [&f](std::uint8_t base) {
             f.keepBase = 0;
-            f.setBase = base;
-            f.keepOffset = 0;
+            f.addBase = base;
         };
         if (t <= 9) {
             f.digit = t;
-            f.keepOffset = 0;
         } else if (t >= rules::kShi && t <= rules::kQian) {
-            f.keepOffset = 0;
-            f.setOffset = static_cast<std::uint8_t>(t - rules::kShi + 1);
+            f.addPower = static_cast<std::uint8_t>(t - rules::kShi + 1);
         } else if (t == rules::kWan) {
-            setBase(6);
-            f.isWan = 1;
+            f.addBase = 4;
         } else if (t == rules::kYi) {
             setBase(10);
         } else if (t == rules::kYuanFormal || t == rules::kYuanCommon) {
@@ -166,9 +183,9 @@ constexpr auto kFastSlots = [] {
 }();
 
 constexpr auto kPowers = [] {
-    std::array<std::uint64_t, 18> pow{};
+    std::array<std::uint64_t, 256> pow{}; // 0 past 10^19: any base + offset fits
     pow[0] = 1;
-    for (std::size_t k = 1; k < pow.size(); ++k)
+    for (std::size_t k = 1; k < 20; ++k)
         pow[k] = pow[k - 1] * 10;
     return pow;
 }();
@@ -184,19 +201,33 @@ CapitalReading readWellFormed(std::string_view text, Tokens& tokens) {
         return failure(ReadError::NotCapital, 0);
     std::uint64_t fen = 0;
     unsigned base = 0;
-    unsigned offset = 0;
+    unsigned power = 0;
     unsigned flags = 0;
-    for (std::size_t i = n; i-- > 0;) {
-        const std::uint32_t key = rules::detail::keyOf({text.data() + 3 * i, 3});
+    auto step = [&](std::size_t i, std::uint32_t key) {
         const FastSlot& f = kFastSlots[rules::detail::slotOf(key, rules::detail::kMultiplier)];
-        if (f.key != key)
-            return failure(ReadError::NotCapital, 0);
         tokens.at[i] = f.token;
-        fen += f.digit * kPowers[base + offset];
-        offset = (offset & f.keepOffset) | f.setOffset;
-        base = (base & f.keepBase) | f.setBase | (f.isWan & unsigned{base >= 10}) << 3u;
+        fen += f.digit * kPowers[power & 0xff];
+        base = (base & f.keepBase) + f.addBase;
+        power = base + f.addPower;
         flags |= f.flags;
+        return f.key == key;
+    };
+    // Each character but the first is taken with the byte before it in one
+    // four-byte load, where bytes are little-endian.
+    for (std::size_t i = n; --i > 0;) {
+        const char* const c = text.data() + 3 * i;
+        std::uint32_t key = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&key, c - 1, 4);
+            key >>= 8;
+        } else {
+            key = rules::detail::keyOf({c, 3});
+        }
+        if (!step(i, key))
+            return failure(ReadError::NotCapital, 0);
     }
+    if (!step(0, rules::detail::keyOf(text.substr(0, 3))))
+        return failure(ReadError::NotCapital, 0);
     tokens.size = n;
     if (fen > kMaxFen)
         return failure(ReadError::OutOfRange, 0);
@@ -385,7 +416,7 @@ CapitalReading ReadCapitals(std::string_view text) noexcept {
     if (CapitalReading r = readWellFormed(text, tokens))
         return r;
     tokens.size = 0;
-    while (!text.empty() && tokens.size < tokens.at.size()) {
+    while (!text.empty() && tokens.size < Tokens::capacity) {
         const rules::Decoded d = rules::DecodeOne(text);
         if (d.token == rules::kGlyphCount)
             return failure(ReadError::NotCapital, tokens.size + 1);

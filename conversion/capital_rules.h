@@ -100,7 +100,8 @@ inline constexpr std::size_t kMaxTokens = kMaxCapitalBytes / 3;
 // candidate tokens before it knows how many it keeps.
 struct TokenRow {
     static constexpr std::size_t end = kMaxTokens + 2;
-    std::array<std::uint8_t, end> tokens;
+    // Eight bytes past the end, so that rows can be compared a word at a time.
+    std::array<std::uint8_t, end + 8> tokens;
     std::size_t begin = end;
     bool marks = false; // whether any kOptional* token was written
 
@@ -130,10 +131,12 @@ namespace detail {
 // Every character we read is three bytes of UTF-8; their 24 bits are
 // looked up in a perfect hash table, so a character costs one load and one
 // comparison. A stored key is valid UTF-8, so a match also validates.
+// The three bytes in little-endian order, so that a reader may also take
+// them from a four-byte load.
 constexpr std::uint32_t keyOf(std::string_view glyph) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(glyph[0])) << 16 |
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(glyph[0])) |
            static_cast<std::uint32_t>(static_cast<unsigned char>(glyph[1])) << 8 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(glyph[2]));
+           static_cast<std::uint32_t>(static_cast<unsigned char>(glyph[2])) << 16;
 }
 
 constexpr unsigned kSlotBits = 6;
