@@ -151,27 +151,27 @@ constexpr std::size_t slotOf(std::uint32_t key, std::uint32_t multiplier) {
     return (key * multiplier) >> (32 - kSlotBits);
 }
 
-// The first multiplier under which no two of our characters share a slot.
-constexpr std::uint32_t findMultiplier() {
-    for (std::uint32_t m = 1;; m += 2) {
-        const std::uint32_t multiplier = m * 2654435761u;
-        std::array<bool, std::size_t{1} << kSlotBits> used{};
-        bool clash = false;
-        auto take = [&](std::string_view glyph) {
-            const std::size_t slot = slotOf(keyOf(glyph), multiplier);
-            clash = clash || used[slot];
-            used[slot] = true;
-        };
-        for (std::string_view glyph : kGlyphs)
-            take(glyph);
-        for (const Alias& alias : kTraditional)
-            take(alias.glyph);
-        if (!clash)
-            return multiplier;
-    }
+// Whether no two of our characters share a slot under `multiplier`.
+constexpr bool isPerfect(std::uint32_t multiplier) {
+    std::array<bool, std::size_t{1} << kSlotBits> used{};
+    bool clash = false;
+    auto take = [&](std::string_view glyph) {
+        const std::size_t slot = slotOf(keyOf(glyph), multiplier);
+        clash = clash || used[slot];
+        used[slot] = true;
+    };
+    for (std::string_view glyph : kGlyphs)
+        take(glyph);
+    for (const Alias& alias : kTraditional)
+        take(alias.glyph);
+    return !clash;
 }
 
-inline constexpr std::uint32_t kMultiplier = findMultiplier();
+// Found by trying odd multiples of 2654435761 in turn (too long a search
+// for every compiler's constant evaluation); the assertion keeps it honest
+// should the characters change.
+inline constexpr std::uint32_t kMultiplier = 0x8b5f367d;
+static_assert(isPerfect(kMultiplier));
 
 inline constexpr auto kSlots = [] {
     std::array<Slot, std::size_t{1} << kSlotBits> slots{};
