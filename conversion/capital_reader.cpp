@@ -104,8 +104,31 @@ CapitalReading follow(const Tokens& tokens, CapitalReading r) {
     rules::WriteTokens(r.fen, r.negative, r.style, true, row);
     const std::size_t n = tokens.size;
     const auto& t = tokens.at;
-    if (!row.marks && row.size() == n && sameTokens(row.data(), t.data(), n))
-        return r;
+    if (!row.marks) {
+        if (row.size() == n && sameTokens(row.data(), t.data(), n))
+            return r;
+    } else {
+        // Without branches on the text, which would be unpredictable: each
+        // optional 零 is taken when the text has one there.
+        std::size_t i = 0;
+        unsigned bad = 0;
+        unsigned zeros = 0;
+        for (std::size_t j = row.begin; j < rules::TokenRow::end; ++j) {
+            const unsigned expected = row.tokens[j];
+            const unsigned mark = expected >= rules::kGlyphCount;
+            const unsigned inside = i < n;
+            const unsigned found = t[i];
+            const unsigned present = mark & inside & (found == 0);
+            zeros |= present << ((expected - rules::kOptionalYi) & 7);
+            bad |= (mark ^ 1) & ((inside ^ 1) | (found != expected));
+            i += mark ? present : 1u;
+        }
+        if (bad == 0 && i == n) {
+            r.style.zeros = static_cast<OptionalZeros>(zeros);
+            return r;
+        }
+    }
+    // Something is wrong: find the first difference and say what it is.
     std::size_t i = 0;
     for (std::size_t j = row.begin; j < rules::TokenRow::end; ++j) {
         const std::uint8_t expected = row.tokens[j];
