@@ -11,7 +11,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 prefix=$work/prefix
-expected=壹亿壹仟圆整
+expected=$'壹亿壹仟圆整\n人民币壹亿壹仟元整\n100001000.00'
 
 # The README shows this project as it is.
 readme=$(<"$here/../../README.md")
