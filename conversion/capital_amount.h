@@ -2,12 +2,16 @@
 // receipts and contracts: 123.45 -> 壹佰贰拾叁圆肆角伍分.
 //
 // CapitalsOf is the pure conversion for any caller: no state, no I/O, safe
-// on any thread. The window's entry, AmountToCapitals, lives beside it in
-// amount_to_capitals.h.
+// on any thread. It writes in any CapitalStyle (capital_style.h); the way
+// back is ReadCapitals (capital_reader.h). The window's entry,
+// AmountToCapitals, lives beside it in amount_to_capitals.h.
 #pragma once
+
+#include "capital_style.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,9 +37,10 @@ constexpr std::string_view ChooseStr(bool condition, std::string_view whenTrue,
 inline constexpr std::string_view kRangeMessage =
     "系统提示：本软件只能将小于十万亿元的小写金额转换为大写";
 
-// Room for the longest capital text: 负, thirteen places of digit and unit,
-// and four characters of jiao and fen.
-inline constexpr std::size_t kMaxCapitalBytes = 96;
+// Room for the longest capital text, three bytes a character: 人民币 and 负,
+// at most two characters for each of the thirteen places (a digit and its
+// unit, or 万/亿 and an optional 零), and 零伍角伍分.
+inline constexpr std::size_t kMaxCapitalBytes = 3 * (4 + 2 * 13 + 5);
 using CapitalBuffer = std::array<char, kMaxCapitalBytes>;
 
 // The capital text of `amount`, or std::nullopt when the amount is refused:
@@ -47,5 +52,19 @@ std::optional<std::string> CapitalsOf(double amount);
 
 // The same, written into `buffer`; the view points into it.
 std::optional<std::string_view> CapitalsOf(double amount, CapitalBuffer& buffer);
+
+// The same in `style`. CapitalsOf(107000.53, {.zeros = OptionalZeros::All})
+// == "壹拾万零柒仟圆零伍角叁分".
+std::optional<std::string> CapitalsOf(double amount, const CapitalStyle& style);
+std::optional<std::string_view> CapitalsOf(double amount, const CapitalStyle& style,
+                                           CapitalBuffer& buffer);
+
+// The largest count of fen that is written: 9999999999999.99 yuan.
+inline constexpr std::uint64_t kMaxFen = 999'999'999'999'999;
+
+// The text of an exact amount of `fen` (what ReadCapitals gives back), or
+// std::nullopt above kMaxFen. Zero is 零 whatever `negative` says.
+std::optional<std::string_view> CapitalsOfFen(std::uint64_t fen, bool negative,
+                                              const CapitalStyle& style, CapitalBuffer& buffer);
 
 } // namespace quenlith
