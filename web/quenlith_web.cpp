@@ -1,11 +1,14 @@
 #include "quenlith_web.h"
 
 #include "conversion/capital_amount.h"
+#include "conversion/capital_reader.h"
 #include "platform/amount_text.h"
 #include "ui/window_texts.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -20,6 +23,41 @@ int answer(int status, std::string_view text, char* out, std::size_t capacity,
     std::memcpy(out, text.data(), text.size());
     *written = text.size();
     return status;
+}
+
+CapitalStyle styleOf(unsigned bits) {
+    return {
+        .unit = (bits & QUENLITH_UNIT_COMMON) ? Unit::Common : Unit::Formal,
+        .whole = (bits & QUENLITH_WHOLE_EXACT) ? Whole::Exact : Whole::Whole,
+        .prefix = (bits & QUENLITH_PREFIX) != 0,
+        .zeros = static_cast<OptionalZeros>((bits / QUENLITH_ZERO_YI) & 7),
+        .wholeAfterJiao = (bits & QUENLITH_NO_WHOLE_AFTER_JIAO) == 0,
+    };
+}
+
+unsigned bitsOf(const CapitalStyle& style) {
+    return (style.unit == Unit::Common ? QUENLITH_UNIT_COMMON : 0u) |
+           (style.whole == Whole::Exact ? QUENLITH_WHOLE_EXACT : 0u) |
+           (style.prefix ? QUENLITH_PREFIX : 0u) |
+           static_cast<unsigned>(style.zeros) * QUENLITH_ZERO_YI |
+           (style.wholeAfterJiao ? 0u : QUENLITH_NO_WHOLE_AFTER_JIAO);
+}
+
+// "-107000.53" for 10700053 fen, negative.
+std::string_view amountOfFen(std::uint64_t fen, bool negative, char (&text)[24]) {
+    char* p = std::end(text);
+    const auto digit = [&p](std::uint64_t d) { *--p = static_cast<char>('0' + d); };
+    digit(fen % 10);
+    digit(fen / 10 % 10);
+    *--p = '.';
+    std::uint64_t yuan = fen / 100;
+    do {
+        digit(yuan % 10);
+        yuan /= 10;
+    } while (yuan != 0);
+    if (negative && fen != 0)
+        *--p = '-';
+    return {p, static_cast<std::size_t>(std::end(text) - p)};
 }
 
 } // namespace
@@ -37,9 +75,8 @@ int quenlith_to_capitals(const char* text, std::size_t length, char separator, u
     } catch (...) {
         return answer(QUENLITH_OTHER_FAILURE, texts::kOtherFailure, out, capacity, written);
     }
-    (void)style;
     CapitalBuffer buffer;
-    if (const auto capitals = CapitalsOf(amount, buffer))
+    if (const auto capitals = CapitalsOf(amount, styleOf(style), buffer))
         return answer(QUENLITH_OK, *capitals, out, capacity, written);
     return answer(QUENLITH_OUT_OF_RANGE, kRangeMessage, out, capacity, written);
 }
@@ -47,12 +84,16 @@ int quenlith_to_capitals(const char* text, std::size_t length, char separator, u
 int quenlith_read_capitals(const char* text, std::size_t length, char* out, std::size_t capacity,
                            std::size_t* written, double* fen, unsigned* style,
                            std::size_t* position) {
-    (void)text;
-    (void)length;
-    *fen = 0;
-    *style = 0;
-    *position = 1;
-    return answer(QUENLITH_NOT_CAPITALS, "", out, capacity, written);
+    const CapitalReading reading = ReadCapitals({text, length});
+    *fen = static_cast<double>(reading.fen); // exact: at most 10^15
+    *style = bitsOf(reading.style);
+    *position = reading.position;
+    if (!reading)
+        return answer(QUENLITH_NOT_CAPITALS, ReadErrorMessage(reading.error), out, capacity,
+                      written);
+    char amount[24];
+    return answer(QUENLITH_OK, amountOfFen(reading.fen, reading.negative, amount), out, capacity,
+                  written);
 }
 
 char quenlith_decimal_separator_from(const char* text, std::size_t length) {

@@ -8,7 +8,8 @@ function quenlithBind(core) {
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
   const codes = ['ok', 'not-a-number', 'other-failure', 'out-of-range', 'not-capitals', 'no-room'];
-  const styleBits = { unit: 1, whole: 2, prefix: 4, allZeros: 8, noWholeAfterJiao: 16 };
+  const styleBits = { unit: 1, whole: 2, prefix: 4, zeroYi: 8, zeroWan: 16, zeroUnits: 32,
+    noWholeAfterJiao: 64 };
 
   // Room for any answer (the longest capital text or message), then the
   // out-parameters: written, position, style (4 bytes each) and fen (8).
@@ -50,6 +51,9 @@ function quenlithBind(core) {
     }
   }
 
+  // A style: { unit: '圆'|'元', whole: '整'|'正', prefix, allZeros,
+  // wholeAfterJiao }, each optional, the window's style by default; instead
+  // of allZeros, zeros: { yi, wan, units } picks single optional 零.
   function bitsOf(options) {
     const s = options || {};
     const choose = (value, plain, other, bit) => {
@@ -57,19 +61,30 @@ function quenlithBind(core) {
       if (value === other) return bit;
       throw new RangeError(`unknown style value: ${value}`);
     };
+    const zeros = s.allZeros ? { yi: true, wan: true, units: true } : s.zeros || {};
     return choose(s.unit, '圆', '元', styleBits.unit) |
       choose(s.whole, '整', '正', styleBits.whole) |
       (s.prefix ? styleBits.prefix : 0) |
-      (s.allZeros ? styleBits.allZeros : 0) |
+      (zeros.yi ? styleBits.zeroYi : 0) |
+      (zeros.wan ? styleBits.zeroWan : 0) |
+      (zeros.units ? styleBits.zeroUnits : 0) |
       (s.wholeAfterJiao === false ? styleBits.noWholeAfterJiao : 0);
   }
-  const styleOf = (bits) => ({
-    unit: bits & styleBits.unit ? '元' : '圆',
-    whole: bits & styleBits.whole ? '正' : '整',
-    prefix: Boolean(bits & styleBits.prefix),
-    allZeros: Boolean(bits & styleBits.allZeros),
-    wholeAfterJiao: !(bits & styleBits.noWholeAfterJiao),
-  });
+  function styleOf(bits) {
+    const zeros = {
+      yi: Boolean(bits & styleBits.zeroYi),
+      wan: Boolean(bits & styleBits.zeroWan),
+      units: Boolean(bits & styleBits.zeroUnits),
+    };
+    return {
+      unit: bits & styleBits.unit ? '元' : '圆',
+      whole: bits & styleBits.whole ? '正' : '整',
+      prefix: Boolean(bits & styleBits.prefix),
+      allZeros: zeros.yi && zeros.wan && zeros.units,
+      zeros,
+      wholeAfterJiao: !(bits & styleBits.noWholeAfterJiao),
+    };
+  }
 
   // The capital text of the amount `amountText`, parsed as the window does
   // (blanks at both ends allowed, `separator` the decimal separator).
