@@ -13,6 +13,11 @@ case ${1:-test} in
     # drive the real program; clang-format checks the style.
     packages+=(clang libclang-rt-14-dev clang-format libgtest-dev libbenchmark-dev
                xvfb xauth xdotool xclip)
+    # The core on WebAssembly (libc++ there needs fast_float), and the page
+    # driven in the system's browser by a driver that npm installs.
+    packages+=(emscripten libfast-float-dev chromium)
+    command -v node >/dev/null || packages+=(nodejs)
+    command -v npm >/dev/null || packages+=(npm)
     ;;
   *) echo "usage: deps.sh run|test" >&2; exit 2 ;;
 esac

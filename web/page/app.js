@@ -87,6 +87,16 @@ quenlithReady.then((q) => {
     }
   });
 
+  // Printing shows the whole result, which the field may show only in part.
+  const PrintOut = $('PrintOut');
+  function setResult(text) {
+    EdtC.value = text;
+    PrintOut.textContent = text;
+  }
+  EdtC.addEventListener('input', () => {
+    PrintOut.textContent = EdtC.value;
+  });
+
   // ---- Clipboard ----
 
   // Puts the selected result on the clipboard; the copy command of the
@@ -118,11 +128,11 @@ quenlithReady.then((q) => {
       if (!(e instanceof q.QuenlithError)) throw e;
       // A refused amount empties the result; a text that is no amount
       // leaves it as it was.
-      if (e.code === 'out-of-range') EdtC.value = '';
+      if (e.code === 'out-of-range') setResult('');
       showInformation(e.message, () => focusAndSelect(EdtN));
       return;
     }
-    EdtC.value = result;
+    setResult(result);
     focusAndSelect(EdtC);
     if (!(await toClipboard(EdtC.value))) {
       clipboardFailed();
@@ -147,7 +157,7 @@ quenlithReady.then((q) => {
 
   function BtnClearClick() {
     EdtN.value = '';
-    EdtC.value = '';
+    setResult('');
     lastAmountText = '';
     status('');
     status(q.texts.contactLine);
@@ -169,6 +179,17 @@ quenlithReady.then((q) => {
   }
   onEnter(EdtN, BtnChangeClick);
   onEnter(EdtC, BtnClearClick);
+
+  // Alt with the underlined letter runs the command at once, in every
+  // browser: the accesskey attribute would ask for other modifiers in some
+  // (Alt+Shift, Ctrl+Option) and run after the key in others.
+  const accessKeys = { KeyG: 'BtnChange', KeyC: 'BtnCopy', KeyR: 'BtnClear' };
+  document.addEventListener('keydown', (e) => {
+    const button = accessKeys[e.code];
+    if (!button || !e.altKey || e.ctrlKey || e.metaKey || e.shiftKey || InfoBox.open) return;
+    e.preventDefault();
+    $(button).click();
+  });
 
   // ---- The amount field: 16 characters, pastes by the window's rules ----
 
@@ -254,14 +275,6 @@ quenlithReady.then((q) => {
   }
   $('BtnRead').addEventListener('click', BtnReadClick);
   onEnter(EdtRead, BtnReadClick);
-
-  // Printing shows the whole result, which the field may only show in part.
-  const PrintOut = $('PrintOut');
-  const showForPrint = () => {
-    PrintOut.textContent = EdtC.value;
-  };
-  EdtC.addEventListener('input', showForPrint);
-  window.addEventListener('beforeprint', showForPrint);
 
   // ---- Start ----
 
