@@ -10,31 +10,16 @@ namespace quenlith {
 
 namespace {
 
-// The count of fen in `amount`, rounded as the "0.00" text rounds it, or
-// std::nullopt when that text has more than thirteen integer digits.
-std::optional<std::uint64_t> fenOf(double magnitude) {
-    char amountText[platform::kMaxAmountTextBytes];
-    // The separator is never read, so any byte serves.
-    const std::size_t len = platform::FormatAmountTo(magnitude, '.', amountText);
-    // Sixteen bytes hold thirteen integer digits, the separator and two decimals.
-    if (len > 16)
-        return std::nullopt;
-    std::uint64_t fen = 0;
-    for (std::size_t i = 0; i < len; ++i) {
-        if (i != len - 3)
-            fen = fen * 10 + static_cast<unsigned>(amountText[i] - '0');
-    }
-    return fen;
-}
-
 std::string_view render(const rules::TokenRow& row, CapitalBuffer& buffer) {
+    // Four bytes copied, three kept: one load and one store a character,
+    // with no call. The last character is copied exactly.
     char* out = buffer.data();
-    for (std::size_t i = row.begin; i < rules::kMaxTokens; ++i) {
-        // A fixed three-byte copy, which the compiler inlines.
-        std::memcpy(out, rules::kGlyphs[row.tokens[i]].data(), 3);
-        out += 3;
-    }
-    return {buffer.data(), static_cast<std::size_t>(out - buffer.data())};
+    const std::uint8_t* token = row.data();
+    const std::uint8_t* const last = token + row.size() - 1;
+    for (; token < last; ++token, out += 3)
+        std::memcpy(out, rules::kGlyphBytes[*token].data(), 4);
+    std::memcpy(out, rules::kGlyphBytes[*token].data(), 3);
+    return {buffer.data(), static_cast<std::size_t>(out + 3 - buffer.data())};
 }
 
 } // namespace
@@ -52,7 +37,7 @@ std::optional<std::string_view> CapitalsOf(double amount, const CapitalStyle& st
                                            CapitalBuffer& buffer) {
     if (!std::isfinite(amount))
         return std::nullopt;
-    const auto fen = fenOf(std::fabs(amount));
+    const auto fen = platform::RoundToFen(std::fabs(amount));
     if (!fen)
         return std::nullopt;
     return CapitalsOfFen(*fen, std::signbit(amount), style, buffer);

@@ -246,7 +246,7 @@ CapitalReading ReadCapitals(std::string_view text) noexcept {
         }
     };
     i = 0;
-    for (std::size_t j = row.begin; j < rules::kMaxTokens; ++j) {
+    for (std::size_t j = row.begin; j < rules::TokenRow::end; ++j) {
         const std::uint8_t expected = row.tokens[j];
         if (const OptionalZeros zero = optional(expected); zero != OptionalZeros::None) {
             if (i < n && t[i] == 0) {

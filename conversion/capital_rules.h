@@ -68,6 +68,17 @@ inline constexpr std::array<std::string_view, kGlyphCount> kGlyphs = {
     "币",
 };
 
+// kGlyphs packed four bytes a token (the fourth is 0), for the writer's
+// fixed-size copies.
+inline constexpr auto kGlyphBytes = [] {
+    std::array<std::array<char, 4>, kGlyphCount> bytes{};
+    for (std::size_t t = 0; t < kGlyphCount; ++t) {
+        for (std::size_t b = 0; b < 3; ++b)
+            bytes[t][b] = kGlyphs[t][b];
+    }
+    return bytes;
+}();
+
 // Read as the token beside them; never written.
 struct Alias {
     std::string_view glyph;
@@ -84,13 +95,16 @@ inline constexpr std::array<Alias, 5> kTraditional = {{
 // The longest row of tokens the writer makes, optional 零 included.
 inline constexpr std::size_t kMaxTokens = kMaxCapitalBytes / 3;
 
-// A row of tokens written from the right: the row is [begin, kMaxTokens).
+// A row of tokens written from the right: the row is [begin, end). Two
+// spare slots before the longest row let a place store both of its
+// candidate tokens before it knows how many it keeps.
 struct TokenRow {
-    std::array<std::uint8_t, kMaxTokens> tokens;
-    std::size_t begin = kMaxTokens;
+    static constexpr std::size_t end = kMaxTokens + 2;
+    std::array<std::uint8_t, end> tokens;
+    std::size_t begin = end;
 
     void prepend(std::uint8_t token) { tokens[--begin] = token; }
-    std::size_t size() const { return kMaxTokens - begin; }
+    std::size_t size() const { return end - begin; }
     const std::uint8_t* data() const { return tokens.data() + begin; }
 };
 
@@ -106,6 +120,75 @@ struct Decoded {
     std::uint8_t token;
     std::uint8_t bytes;
 };
-Decoded DecodeOne(std::string_view text);
+
+// Any other character, valid UTF-8 or not; out of line, as it is rare.
+Decoded DecodeForeign(std::string_view text);
+
+namespace detail {
+
+// Every character we read is three bytes of UTF-8; their 24 bits are
+// looked up in a perfect hash table, so a character costs one load and one
+// comparison. A stored key is valid UTF-8, so a match also validates.
+constexpr std::uint32_t keyOf(std::string_view glyph) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(glyph[0])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(glyph[1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(glyph[2]));
+}
+
+constexpr unsigned kSlotBits = 6;
+constexpr std::uint32_t kNoKey = 0xffffffff;
+
+struct Slot {
+    std::uint32_t key = kNoKey;
+    std::uint8_t token = kGlyphCount;
+};
+
+constexpr std::size_t slotOf(std::uint32_t key, std::uint32_t multiplier) {
+    return (key * multiplier) >> (32 - kSlotBits);
+}
+
+// The first multiplier under which no two of our characters share a slot.
+constexpr std::uint32_t findMultiplier() {
+    for (std::uint32_t m = 1;; m += 2) {
+        const std::uint32_t multiplier = m * 2654435761u;
+        std::array<bool, std::size_t{1} << kSlotBits> used{};
+        bool clash = false;
+        auto take = [&](std::string_view glyph) {
+            const std::size_t slot = slotOf(keyOf(glyph), multiplier);
+            clash = clash || used[slot];
+            used[slot] = true;
+        };
+        for (std::string_view glyph : kGlyphs)
+            take(glyph);
+        for (const Alias& alias : kTraditional)
+            take(alias.glyph);
+        if (!clash)
+            return multiplier;
+    }
+}
+
+inline constexpr std::uint32_t kMultiplier = findMultiplier();
+
+inline constexpr auto kSlots = [] {
+    std::array<Slot, std::size_t{1} << kSlotBits> slots{};
+    for (std::size_t t = 0; t < kGlyphCount; ++t)
+        slots[slotOf(keyOf(kGlyphs[t]), kMultiplier)] = {keyOf(kGlyphs[t]),
+                                                         static_cast<std::uint8_t>(t)};
+    for (const Alias& alias : kTraditional)
+        slots[slotOf(keyOf(alias.glyph), kMultiplier)] = {keyOf(alias.glyph), alias.token};
+    return slots;
+}();
+
+} // namespace detail
+
+inline Decoded DecodeOne(std::string_view text) {
+    if (text.size() >= 3) {
+        const std::uint32_t key = detail::keyOf(text);
+        const detail::Slot& slot = detail::kSlots[detail::slotOf(key, detail::kMultiplier)];
+        if (slot.key == key)
+            return {slot.token, 3};
+    }
+    return DecodeForeign(text);
+}
 
 } // namespace quenlith::rules

@@ -266,7 +266,12 @@ std::size_t writeAmount(bool negative, std::string_view integerDigits, char sep,
 // Magnitudes below 10^13: exact binary arithmetic on the double's bits.
 // The 18-digit rounding can only matter through a carry into the third
 // decimal, and that carry only changes the outcome when that digit is 4.
-std::size_t formatSmall(bool negative, double magnitude, char sep, char* out) {
+struct Split {
+    std::uint64_t integer = 0;
+    std::uint32_t cents = 0;
+};
+
+Split splitSmall(double magnitude) {
     std::uint64_t integer = 0;
     std::uint32_t cents = 0;
     if (magnitude >= 0.001) {
@@ -308,6 +313,11 @@ std::size_t formatSmall(bool negative, double magnitude, char sep, char* out) {
             }
         }
     }
+    return {integer, cents};
+}
+
+std::size_t formatSmall(bool negative, double magnitude, char sep, char* out) {
+    const auto [integer, cents] = splitSmall(magnitude);
     char digits[24];
     const auto r = std::to_chars(digits, digits + sizeof digits, integer);
     return writeAmount(negative, std::string_view(digits, static_cast<std::size_t>(r.ptr - digits)),
@@ -364,6 +374,52 @@ std::size_t FormatAmountTo(double value, char sep, char* out) {
         return formatSmall(negative, magnitude, sep, out);
 #endif
     return detail::formatBy18Digits(negative, magnitude, sep, out);
+}
+
+std::optional<std::uint64_t> RoundToFen(double magnitude) {
+    if (!(magnitude < 1e13)) // also NaN
+        return std::nullopt;
+#ifdef __SIZEOF_INT128__
+    const auto [integer, cents] = splitSmall(magnitude);
+    return integer * 100 + cents;
+#else
+    char text[kMaxAmountTextBytes];
+    const std::size_t len = FormatAmountTo(magnitude, '.', text);
+    std::uint64_t fen = 0;
+    for (std::size_t i = 0; i < len; ++i) {
+        if (i != len - 3)
+            fen = fen * 10 + static_cast<unsigned>(text[i] - '0');
+    }
+    return fen;
+#endif
+}
+
+std::optional<std::uint64_t> PlainTextToFen(std::string_view text, char sep, bool& negative) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+'))
+        ++p;
+    const char* const digits = p;
+    while (p < end && *p == '0')
+        ++p;
+    std::uint64_t fen = 0;
+    int integerDigits = 0;
+    for (; p < end && isDigit(*p); ++p, ++integerDigits)
+        fen = fen * 10 + static_cast<unsigned>(*p - '0');
+    // ".5" and the like are left to the general road.
+    if (p == digits || integerDigits > 13)
+        return std::nullopt;
+    int decimals = 0;
+    if (p < end && *p == sep) {
+        for (++p; p < end && isDigit(*p) && decimals < 2; ++p, ++decimals)
+            fen = fen * 10 + static_cast<unsigned>(*p - '0');
+    }
+    if (p != end)
+        return std::nullopt;
+    for (; decimals < 2; ++decimals)
+        fen *= 10;
+    return fen;
 }
 
 std::string FormatAmount(double value, char sep) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -51,6 +53,22 @@ std::string FormatAmount(double value, char decimalSeparator);
 // The same into `out`, which must hold kMaxAmountTextBytes bytes; returns
 // the number of bytes written.
 std::size_t FormatAmountTo(double value, char decimalSeparator, char* out);
+
+// The "0.00" rounding of a magnitude below 10^13 as a count of hundredths,
+// without the text: RoundToFen(2.675) == 267, RoundToFen(9999999999999.996)
+// == 1000000000000000. std::nullopt for 10^13 and more, NaN and infinity.
+std::optional<std::uint64_t> RoundToFen(double magnitude);
+
+// The amount of a plainly typed text as an exact count of fen, without the
+// double: [+|-] digits [sep [digit [digit]]], no blanks, no exponent, at
+// most thirteen integer digits after any leading zeros. For these texts it
+// is what RoundToFen(|TextToAmount(text, sep)|) gives, since the nearest
+// double of a number of at most fifteen significant digits lies within a
+// thousandth of it, so the rounding to two decimals comes back to the typed
+// digits. std::nullopt for any other text, which takes the general road.
+// Example: PlainTextToFen("-1409.5", '.', negative) == 140950, negative.
+std::optional<std::uint64_t> PlainTextToFen(std::string_view text, char decimalSeparator,
+                                            bool& negative);
 
 // The text without the bytes 0 to 32 at both ends; other bytes, also
 // multi-byte blanks such as U+3000, stay.

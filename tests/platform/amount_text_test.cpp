@@ -191,6 +191,43 @@ TEST(FormatAmount, ExactArithmeticAgreesWithTheDigitRule) {
     }
 }
 
+// The short road must give what the double gives, for every plain text,
+// and leave everything else to the general road.
+TEST(PlainTextToFen, AgreesWithTheRoadThroughTheDouble) {
+    using quenlith::platform::PlainTextToFen;
+    using quenlith::platform::RoundToFen;
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 300000; ++i) {
+        std::string text = (i % 7 == 0) ? "-" : (i % 11 == 0) ? "+" : "";
+        if (i % 5 == 0)
+            text += "00";
+        const std::size_t digits = 1 + random() % 13;
+        for (std::size_t d = 0; d < digits; ++d)
+            text += static_cast<char>('0' + (random() % 3 == 0 ? 0 : random() % 10));
+        const std::size_t decimals = random() % 4; // 0, ".", ".d", ".dd"
+        if (decimals > 0)
+            text += '.';
+        for (std::size_t d = 1; d < decimals; ++d)
+            text += static_cast<char>('0' + random() % 10);
+        bool negative = false;
+        const auto fen = PlainTextToFen(text, '.', negative);
+        ASSERT_TRUE(fen.has_value()) << text;
+        const double amount = TextToAmount(text, '.');
+        EXPECT_EQ(*fen, RoundToFen(std::fabs(amount))) << text;
+        EXPECT_EQ(negative, std::signbit(amount)) << text;
+    }
+    const char* general[] = {
+        "", "-", ".5", "1.234", "1e3", " 1", "1 ", "1,5", "12345678901234", "1.5.", "--1", "0x1"};
+    for (const char* text : general) {
+        bool negative = false;
+        EXPECT_FALSE(PlainTextToFen(text, '.', negative).has_value()) << text;
+    }
+    bool negative = false;
+    EXPECT_EQ(PlainTextToFen("00000000000000009999999999999.99", '.', negative),
+              999999999999999u); // leading zeros do not count
+    EXPECT_EQ(PlainTextToFen("1,5", ',', negative), 150u);
+}
+
 TEST(Trim, RemovesControlBytesAndBlanksOnly) {
     EXPECT_EQ(Trim(" \t壹圆整\r\n "), "壹圆整");
     EXPECT_EQ(Trim(std::string_view("\0 a b \x1f", 7)), "a b");
