@@ -114,8 +114,8 @@ void quenlith_paste_line(const char* text, std::size_t length, std::size_t* begi
 
 const char* quenlith_text(int id) {
     static constexpr const char* kTexts[] = {
-        texts::kReminder,       texts::kNotANumber,  texts::kOtherFailure,  texts::kCopied,
-        texts::kNothingToCopy,  texts::kContactLine, texts::kPasteTooLong, kRangeMessage.data(),
+        texts::kReminder,      texts::kNotANumber,  texts::kOtherFailure, texts::kCopied,
+        texts::kNothingToCopy, texts::kContactLine, texts::kPasteTooLong, kRangeMessage.data(),
     };
     return id >= 0 && id < static_cast<int>(std::size(kTexts)) ? kTexts[id] : "";
 }

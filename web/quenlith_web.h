@@ -20,12 +20,12 @@ enum QuenlithStatus {
 // Writing style bits; 0 is the window's style (圆, 整, no prefix, no
 // optional 零, 整 after 角).
 enum QuenlithStyleBits {
-    QUENLITH_UNIT_COMMON = 1,  // 元 instead of 圆
-    QUENLITH_WHOLE_EXACT = 2,  // 正 instead of 整
-    QUENLITH_PREFIX = 4,       // 人民币 before the text
-    QUENLITH_ZERO_YI = 8,      // the optional 零 after 亿
-    QUENLITH_ZERO_WAN = 16,    // the optional 零 after 万
-    QUENLITH_ZERO_UNITS = 32,  // the optional 零 after 圆 before 角
+    QUENLITH_UNIT_COMMON = 1, // 元 instead of 圆
+    QUENLITH_WHOLE_EXACT = 2, // 正 instead of 整
+    QUENLITH_PREFIX = 4,      // 人民币 before the text
+    QUENLITH_ZERO_YI = 8,     // the optional 零 after 亿
+    QUENLITH_ZERO_WAN = 16,   // the optional 零 after 万
+    QUENLITH_ZERO_UNITS = 32, // the optional 零 after 圆 before 角
     QUENLITH_NO_WHOLE_AFTER_JIAO = 64,
 };
 
