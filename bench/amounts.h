@@ -14,8 +14,8 @@
 namespace quenlith::bench {
 
 struct Amount {
-    std::string text;   // as typed: "107000.53", "0.5", "-1200"
-    std::uint64_t fen;  // its value in fen
+    std::string text;  // as typed: "107000.53", "0.5", "-1200"
+    std::uint64_t fen; // its value in fen
     bool negative;
 };
 

@@ -18,34 +18,37 @@ trap 'rm -rf "$work"' EXIT
 "$build/bench/make_amounts" "$count" >"$work/amounts" 2>/dev/null
 "$build/bench/make_amounts" "$count" --capitals >"$work/capitals" 2>/dev/null
 
-# measure INPUT ARGS...: the medians over the runs of the wall time and of
-# the CPU time (user + system), in ns. The machine is shared, so the CPU
-# time is the steadier figure; both are printed.
-measure() {
-  local input=$1
+# once INPUT ARGS...: the wall and CPU (user + system) time of one run, in s
+once() {
+  local input=$1 t
   shift
-  local walls=() cpus=() t
   TIMEFORMAT='%3R %3U %3S'
-  for ((i = 0; i < runs; i++)); do
-    t=$({ time "$cli" "$@" <"$input" >/dev/null 2>&1; } 2>&1 || true)
-    read -r wall user sys <<<"$t"
-    walls+=("$wall")
-    cpus+=("$(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')")
-  done
-  local mid=$(((runs + 1) / 2))
-  echo "$(printf '%s\n' "${walls[@]}" | sort -g | sed -n "${mid}p") $(printf '%s\n' "${cpus[@]}" | sort -g | sed -n "${mid}p")"
+  t=$({ time "$cli" "$@" <"$input" >/dev/null 2>&1; } 2>&1 || true)
+  read -r wall user sys <<<"$t"
+  echo "$wall $(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')"
 }
 
-report() { # NAME WALL_S CPU_S [WRITE_WALL_S WRITE_CPU_S]
-  awk -v name="$1" -v w="$2" -v c="$3" -v ww="${4:-}" -v wc="${5:-}" -v n="$count" -v runs="$runs" 'BEGIN {
-    printf "%s: %d amounts, median of %d runs: %.1f ns per amount (wall), %.1f ns (CPU)", name, n, runs, w * 1e9 / n, c * 1e9 / n
-    if (ww != "") printf "; %.2f times writing (wall), %.2f (CPU)", w / ww, c / wc
-    printf "\n" }'
-}
+median() { sort -g | sed -n "$(((runs + 1) / 2))p"; }
 
-read -r write_wall write_cpu <<<"$(measure "$work/amounts")"
-report writing "$write_wall" "$write_cpu"
-if "$cli" --read 壹圆整 >/dev/null 2>&1; then
-  read -r read_wall read_cpu <<<"$(measure "$work/capitals" --read)"
-  report reading "$read_wall" "$read_cpu" "$write_wall" "$write_cpu"
+# Writing and reading runs alternate, so that both meet the same load on a
+# shared machine; the CPU time is the steadier figure, and both are printed.
+can_read=false
+"$cli" --read 壹圆整 >/dev/null 2>&1 && can_read=true
+: >"$work/times"
+for ((r = 0; r < runs; r++)); do
+  read -r ww wc <<<"$(once "$work/amounts")"
+  if $can_read; then
+    read -r rw rc <<<"$(once "$work/capitals" --read)"
+    echo "$ww $wc $rw $rc $(awk -v a="$rw" -v b="$ww" -v c="$rc" -v d="$wc" 'BEGIN { print a / b, c / d }')" >>"$work/times"
+  else
+    echo "$ww $wc" >>"$work/times"
+  fi
+done
+col() { awk -v k="$1" '{ print $k }' "$work/times" | median; }
+awk -v w="$(col 1)" -v c="$(col 2)" -v n="$count" -v runs="$runs" 'BEGIN {
+  printf "writing: %d amounts, median of %d runs: %.1f ns per amount wall, %.1f ns CPU\n", n, runs, w * 1e9 / n, c * 1e9 / n }'
+if $can_read; then
+  awk -v w="$(col 3)" -v c="$(col 4)" -v rw="$(col 5)" -v rc="$(col 6)" -v n="$count" -v runs="$runs" 'BEGIN {
+    printf "reading: %d texts, median of %d runs: %.1f ns per amount wall, %.1f ns CPU; median ratio to writing %.2f wall, %.2f CPU\n",
+      n, runs, w * 1e9 / n, c * 1e9 / n, rw, rc }'
 fi

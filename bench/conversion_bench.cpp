@@ -1,32 +1,67 @@
-// Speed of the parse, the "0.00" formatting and the whole conversion of one
-// amount, over a mixed table. Target: the whole conversion under 150 ns.
+// Speed of each step of a conversion, and of reading back, over the
+// realistic random amounts of amounts.h (100,000 of them, cycled).
+// Target: the whole conversion of one amount under 150 ns.
 #include "amounts.h"
 #include "conversion/capital_amount.h"
+#include "conversion/capital_reader.h"
 #include "platform/amount_text.h"
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 namespace {
 
 using namespace quenlith;
 
+const std::vector<bench::Amount>& amounts() {
+    static const auto all = bench::RealisticAmounts(100000);
+    return all;
+}
+
 std::vector<double> parsedAmounts() {
     std::vector<double> values;
-    for (std::string_view text : bench::kMixedAmounts)
-        values.push_back(platform::TextToAmount(text, '.'));
+    for (const auto& a : amounts())
+        values.push_back(platform::TextToAmount(a.text, '.'));
     return values;
 }
 
-void BM_Parse(benchmark::State& state) {
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            platform::TextToAmount(bench::kMixedAmounts[i++ % bench::kMixedAmounts.size()], '.'));
+// The capital texts, each in a style drawn at random.
+std::vector<std::string> capitalTexts() {
+    std::vector<std::string> texts;
+    CapitalBuffer buffer;
+    unsigned k = 0;
+    for (const auto& a : amounts()) {
+        k = k * 1103515245 + 12345;
+        const unsigned bits = k >> 16;
+        const CapitalStyle style{.unit = (bits & 1) ? Unit::Common : Unit::Formal,
+                                 .whole = (bits & 2) ? Whole::Exact : Whole::Whole,
+                                 .prefix = (bits & 4) != 0,
+                                 .zeros = static_cast<OptionalZeros>(bits >> 3 & 7),
+                                 .wholeAfterJiao = (bits & 64) == 0};
+        texts.emplace_back(*CapitalsOfFen(a.fen, a.negative, style, buffer));
     }
+    return texts;
+}
+
+void BM_Parse(benchmark::State& state) {
+    const auto& all = amounts();
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::TextToAmount(all[i++ % all.size()].text, '.'));
 }
 BENCHMARK(BM_Parse);
+
+void BM_PlainTextToFen(benchmark::State& state) {
+    const auto& all = amounts();
+    std::size_t i = 0;
+    bool negative = false;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            platform::PlainTextToFen(all[i++ % all.size()].text, '.', negative));
+}
+BENCHMARK(BM_PlainTextToFen);
 
 void BM_Format(benchmark::State& state) {
     const auto values = parsedAmounts();
@@ -50,15 +85,23 @@ BENCHMARK(BM_CapitalText);
 
 // Parse, format and capital text: what one amount costs a caller.
 void BM_WholeConversion(benchmark::State& state) {
+    const auto& all = amounts();
     CapitalBuffer buffer;
     std::size_t i = 0;
     for (auto _ : state) {
-        const double amount =
-            platform::TextToAmount(bench::kMixedAmounts[i++ % bench::kMixedAmounts.size()], '.');
+        const double amount = platform::TextToAmount(all[i++ % all.size()].text, '.');
         benchmark::DoNotOptimize(CapitalsOf(amount, buffer));
     }
 }
 BENCHMARK(BM_WholeConversion);
+
+void BM_ReadCapitals(benchmark::State& state) {
+    const auto texts = capitalTexts();
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadCapitals(texts[i++ % texts.size()]));
+}
+BENCHMARK(BM_ReadCapitals);
 
 } // namespace
 

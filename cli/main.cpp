@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -218,18 +219,15 @@ private:
 
     // "-1680.32": the sign, every integer digit and two decimals.
     std::string_view amountText(const CapitalReading& reading) {
-        char* const end = m_text + sizeof m_text;
-        char* p = end;
-        std::uint64_t fen = reading.fen;
-        for (int i = 0; i < 3 || fen != 0; ++i) {
-            if (i == 2)
-                *--p = '.';
-            *--p = static_cast<char>('0' + fen % 10);
-            fen /= 10;
-        }
+        char* p = m_text;
         if (reading.negative)
-            *--p = '-';
-        return {p, static_cast<std::size_t>(end - p)};
+            *p++ = '-';
+        p = std::to_chars(p, m_text + sizeof m_text, reading.fen / 100).ptr;
+        const auto cents = static_cast<unsigned>(reading.fen % 100);
+        *p++ = '.';
+        *p++ = static_cast<char>('0' + cents / 10);
+        *p++ = static_cast<char>('0' + cents % 10);
+        return {m_text, static_cast<std::size_t>(p - m_text)};
     }
 
     Output& m_out;

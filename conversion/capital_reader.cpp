@@ -3,6 +3,8 @@
 #include "capital_rules.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace quenlith {
 
@@ -50,36 +52,207 @@ constexpr std::uint64_t kPow10[] = {1, 10, 100, 1000};
 // The characters of a text as tokens. One more than the longest written
 // row is kept, which is enough to see that a text is too long.
 struct Tokens {
-    std::array<std::uint8_t, rules::kMaxTokens + 1> at;
+    static constexpr std::size_t capacity = rules::kMaxTokens + 1;
+    std::array<std::uint8_t, capacity + 8> at{}; // eight spare for sameTokens
+
     std::size_t size = 0;
 };
 
-} // namespace
+// Whether the first n tokens of two rows agree, eight at a time; both rows
+// hold at least n rounded up to eight bytes.
+bool sameTokens(const std::uint8_t* a, const std::uint8_t* b, std::size_t n) {
+    for (std::size_t i = 0; i < n; i += 8) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        const std::size_t left = n - i;
+        const std::uint64_t mask =
+            left >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * left)) - 1;
+        if (((x ^ y) & mask) != 0)
+            return false;
+    }
+    return true;
+}
 
-// Three steps. The characters become tokens; a lenient pass over them
-// checks the order of the units and works out the amount and the style;
-// then the writer writes that amount with every optional 零 marked, and the
-// text must follow that row token for token. The first difference is the
-// error, so no rule of the writer is stated twice.
-CapitalReading ReadCapitals(std::string_view text) noexcept {
+CapitalReading failure(ReadError error, std::size_t position) {
+    CapitalReading r;
+    r.error = error;
+    r.position = position;
+    return r;
+}
+
+OptionalZeros optionalZero(std::uint8_t token) {
+    switch (token) {
+    case rules::kOptionalYi:
+        return OptionalZeros::Yi;
+    case rules::kOptionalWan:
+        return OptionalZeros::Wan;
+    case rules::kOptionalUnits:
+        return OptionalZeros::Units;
+    default:
+        return OptionalZeros::None;
+    }
+}
+
+// The check that makes one description serve both directions: the writer
+// writes r's amount in r's style with every optional 零 marked, and the
+// text must follow that row token for token, each optional 零 there or
+// not (which is noted in r.style.zeros). The first difference is the error.
+CapitalReading follow(const Tokens& tokens, CapitalReading r) {
+    rules::TokenRow row;
+    rules::WriteTokens(r.fen, r.negative, r.style, true, row);
+    const std::size_t n = tokens.size;
+    const auto& t = tokens.at;
+    if (!row.marks && row.size() == n && sameTokens(row.data(), t.data(), n))
+        return r;
+    std::size_t i = 0;
+    for (std::size_t j = row.begin; j < rules::TokenRow::end; ++j) {
+        const std::uint8_t expected = row.tokens[j];
+        if (expected >= rules::kGlyphCount) {
+            const OptionalZeros zero = optionalZero(expected);
+            if (i < n && t[i] == 0) {
+                r.style.zeros = r.style.zeros | zero;
+                ++i;
+            }
+            continue;
+        }
+        if (i == n)
+            return failure(missingAtEnd(expected), n + 1);
+        if (t[i] != expected)
+            return failure(mismatch(expected, t[i]), i + 1);
+        ++i;
+    }
+    if (i < n)
+        return failure(t[i] == 0 ? ReadError::ExtraZero : ReadError::TrailingText, i + 1);
+    return r;
+}
+
+// What each character does to the amount when read from the right. Two
+// powers of ten, counted in fen, carry the state: `base`, the power of the
+// group (分 0, 角 1, 圆 2, 亿 10, and 万 adds 4: 6 after 圆, 14 for the 万
+// that stands before 亿), and `power`, at which the next digit to the left
+// counts (base, or base + 1, 2, 3 after 拾佰仟). A digit adds itself at
+// `power`. Kept beside each character's key so that one look-up gives both,
+// and as masks so that no step branches. Nothing is checked here: on a text
+// that is not a capital amount the powers may run wild (they stay inside
+// kPowers), and the check that follows refuses it.
+struct FastSlot {
+    std::uint32_t key = rules::detail::kNoKey;
+    std::uint8_t token = rules::kGlyphCount;
+    std::uint8_t digit = 0;
+    std::uint8_t keepBase = 0xff; // base = (base & keepBase) + addBase
+    std::uint8_t addBase = 0;
+    std::uint8_t addPower = 0; // power = base + addPower
+    std::uint8_t flags = 0;    // kCommon for 元, kExact for 正
+};
+constexpr std::uint8_t kCommon = 1;
+constexpr std::uint8_t kExactFlag = 2;
+
+constexpr auto kFastSlots = [] {
+    std::array<FastSlot, rules::detail::kSlots.size()> fast{};
+    for (std::size_t s = 0; s < fast.size(); ++s) {
+        const auto& slot = rules::detail::kSlots[s];
+        FastSlot f;
+        f.key = slot.key;
+        f.token = slot.token;
+        const std::uint8_t t = slot.token;
+        auto setBase = [&f](std::uint8_t base) {
+            f.keepBase = 0;
+            f.addBase = base;
+        };
+        if (t <= 9) {
+            f.digit = t;
+        } else if (t >= rules::kShi && t <= rules::kQian) {
+            f.addPower = static_cast<std::uint8_t>(t - rules::kShi + 1);
+        } else if (t == rules::kWan) {
+            f.addBase = 4;
+        } else if (t == rules::kYi) {
+            setBase(10);
+        } else if (t == rules::kYuanFormal || t == rules::kYuanCommon) {
+            setBase(2);
+        } else if (t == rules::kJiao) {
+            setBase(1);
+        } else if (t == rules::kFen) {
+            setBase(0);
+        }
+        f.flags = t == rules::kYuanCommon ? kCommon : t == rules::kExact ? kExactFlag : 0;
+        fast[s] = f;
+    }
+    return fast;
+}();
+
+constexpr auto kPowers = [] {
+    std::array<std::uint64_t, 256> pow{}; // 0 past 10^19: any base + offset fits
+    pow[0] = 1;
+    for (std::size_t k = 1; k < 20; ++k)
+        pow[k] = pow[k - 1] * 10;
+    return pow;
+}();
+
+// The fast road, for texts that are capital amounts. One pass from the
+// right turns the characters into tokens and works out the amount with no
+// check at all; then follow() alone decides. It gives up on the first
+// character that is not ours, and a text it does not accept goes to the
+// slow road.
+CapitalReading readWellFormed(std::string_view text, Tokens& tokens) {
+    const std::size_t n = text.size() / 3;
+    if (text.size() % 3 != 0 || n > rules::kMaxTokens)
+        return failure(ReadError::NotCapital, 0);
+    std::uint64_t fen = 0;
+    unsigned base = 0;
+    unsigned power = 0;
+    unsigned flags = 0;
+    auto step = [&](std::size_t i, std::uint32_t key) {
+        const FastSlot& f = kFastSlots[rules::detail::slotOf(key, rules::detail::kMultiplier)];
+        tokens.at[i] = f.token;
+        fen += f.digit * kPowers[power & 0xff];
+        base = (base & f.keepBase) + f.addBase;
+        power = base + f.addPower;
+        flags |= f.flags;
+        return f.key == key;
+    };
+    // Each character but the first is taken with the byte before it in one
+    // four-byte load, where bytes are little-endian.
+    for (std::size_t i = n; --i > 0;) {
+        const char* const c = text.data() + 3 * i;
+        std::uint32_t key = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&key, c - 1, 4);
+            key >>= 8;
+        } else {
+            key = rules::detail::keyOf({c, 3});
+        }
+        if (!step(i, key))
+            return failure(ReadError::NotCapital, 0);
+    }
+    if (!step(0, rules::detail::keyOf(text.substr(0, 3))))
+        return failure(ReadError::NotCapital, 0);
+    tokens.size = n;
+    if (fen > kMaxFen)
+        return failure(ReadError::OutOfRange, 0);
+
+    CapitalReading r;
+    const auto& t = tokens.at;
+    r.style.prefix = t[0] == rules::kRen;
+    r.negative = t[r.style.prefix ? 3 : 0] == rules::kNegative && fen != 0;
+    r.fen = fen;
+    r.style.unit = (flags & kCommon) != 0 ? Unit::Common : Unit::Formal;
+    r.style.whole = (flags & kExactFlag) != 0 ? Whole::Exact : Whole::Whole;
+    r.style.wholeAfterJiao = t[n - 1] != rules::kJiao;
+    return follow(tokens, r);
+}
+
+// The slow road, for the texts that the fast one did not accept: a lenient
+// pass checks the order of the units and works out the amount and the style
+// as well as it can, so that the writer's row for them shows the first
+// thing that is wrong and why.
+CapitalReading diagnose(const Tokens& tokens) {
     CapitalReading r;
     auto fail = [&r](ReadError error, std::size_t position) {
-        r = CapitalReading{};
-        r.error = error;
-        r.position = position;
+        r = failure(error, position);
         return r;
     };
-    if (text.empty())
-        return fail(ReadError::Empty, 1);
-
-    Tokens tokens;
-    while (!text.empty() && tokens.size < tokens.at.size()) {
-        const rules::Decoded d = rules::DecodeOne(text);
-        if (d.token == rules::kGlyphCount)
-            return fail(ReadError::NotCapital, tokens.size + 1);
-        tokens.at[tokens.size++] = d.token;
-        text.remove_prefix(d.bytes);
-    }
     const std::size_t n = tokens.size;
     const auto& t = tokens.at;
 
@@ -231,39 +404,26 @@ CapitalReading ReadCapitals(std::string_view text) noexcept {
         r.style.wholeAfterJiao = true;
     r.fen = integer * 100 + static_cast<std::uint64_t>(jiao * 10 + hundredths);
 
-    rules::TokenRow row;
-    rules::WriteTokens(r.fen, r.negative, r.style, true, row);
-    const auto optional = [](std::uint8_t token) {
-        switch (token) {
-        case rules::kOptionalYi:
-            return OptionalZeros::Yi;
-        case rules::kOptionalWan:
-            return OptionalZeros::Wan;
-        case rules::kOptionalUnits:
-            return OptionalZeros::Units;
-        default:
-            return OptionalZeros::None;
-        }
-    };
-    i = 0;
-    for (std::size_t j = row.begin; j < rules::TokenRow::end; ++j) {
-        const std::uint8_t expected = row.tokens[j];
-        if (const OptionalZeros zero = optional(expected); zero != OptionalZeros::None) {
-            if (i < n && t[i] == 0) {
-                r.style.zeros = r.style.zeros | zero;
-                ++i;
-            }
-            continue;
-        }
-        if (i == n)
-            return fail(missingAtEnd(expected), n + 1);
-        if (t[i] != expected)
-            return fail(mismatch(expected, t[i]), i + 1);
-        ++i;
+    return follow(tokens, r);
+}
+
+} // namespace
+
+CapitalReading ReadCapitals(std::string_view text) noexcept {
+    if (text.empty())
+        return failure(ReadError::Empty, 1);
+    Tokens tokens;
+    if (CapitalReading r = readWellFormed(text, tokens))
+        return r;
+    tokens.size = 0;
+    while (!text.empty() && tokens.size < Tokens::capacity) {
+        const rules::Decoded d = rules::DecodeOne(text);
+        if (d.token == rules::kGlyphCount)
+            return failure(ReadError::NotCapital, tokens.size + 1);
+        tokens.at[tokens.size++] = d.token;
+        text.remove_prefix(d.bytes);
     }
-    if (i < n)
-        return fail(t[i] == 0 ? ReadError::ExtraZero : ReadError::TrailingText, i + 1);
-    return r;
+    return diagnose(tokens);
 }
 
 std::string_view ReadErrorMessage(ReadError error) noexcept {

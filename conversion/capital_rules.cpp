@@ -1,5 +1,8 @@
 #include "capital_rules.h"
 
+#include <type_traits>
+#include <utility>
+
 namespace quenlith::rules {
 
 namespace {
@@ -37,9 +40,10 @@ void WriteTokens(std::uint64_t fen, bool negative, const CapitalStyle& style, bo
     std::size_t at = row.begin;
     auto prepend = [&](std::uint8_t token) { tokens[--at] = token; };
     auto optionalZero = [&](OptionalZeros which, Token mark) {
-        if (marked)
+        if (marked) {
             prepend(mark);
-        else if (Has(style.zeros, which))
+            row.marks = true;
+        } else if (Has(style.zeros, which))
             prepend(0);
     };
     const std::uint8_t yuan = style.unit == Unit::Formal ? kYuanFormal : kYuanCommon;
@@ -69,59 +73,53 @@ void WriteTokens(std::uint64_t fen, bool negative, const CapitalStyle& style, bo
         }
 
         if (integer != 0) {
-            // The digits of places 1 to 13, taken a group of four (or five)
-            // at a time in 32-bit arithmetic.
-            std::array<std::uint8_t, 14> digit{};
-            const auto groups = {static_cast<std::uint32_t>(integer % 10000),
-                                 static_cast<std::uint32_t>(integer / 10000 % 10000),
-                                 static_cast<std::uint32_t>(integer / 100000000)};
-            std::size_t places = 0;
-            std::size_t p = 1;
-            for (std::uint32_t group : groups) {
-                const std::size_t groupEnd = p == 9 ? 14 : p + 4;
-                for (; p < groupEnd; ++p, group /= 10) {
-                    digit[p] = static_cast<std::uint8_t>(group % 10);
-                    if (digit[p] != 0)
-                        places = p;
-                }
-            }
-            // What a zero digit writes at each place: 零 under a non-zero
-            // digit (optional at 万 and 亿), and 万 (over a non-zero group)
-            // and 亿 (always) as units. Kept in small tables so that the
-            // loop below takes no branch on the digits, which real amounts
-            // make unpredictable.
-            std::array<std::uint32_t, 14> zeroToken{}; // the 零 (or its mark)
-            std::array<std::uint32_t, 14> zeroWritten; // 1 when that 零 may stand
-            std::array<std::uint32_t, 14> unitOnZero{};
-            zeroWritten.fill(1);
-            zeroWritten[5] = marked || Has(style.zeros, OptionalZeros::Wan);
-            zeroWritten[9] = marked || Has(style.zeros, OptionalZeros::Yi);
-            zeroToken[5] = marked ? kOptionalWan : 0;
-            zeroToken[9] = marked ? kOptionalYi : 0;
-            unitOnZero[5] = integer / 10000 % 10000 != 0;
-            unitOnZero[9] = 1;
+            const std::uint32_t wanZeroWritten = marked || Has(style.zeros, OptionalZeros::Wan);
+            const std::uint32_t yiZeroWritten = marked || Has(style.zeros, OptionalZeros::Yi);
+            const std::uint32_t wanGroupWritten = integer / 10000 % 10000 != 0;
 
+            const auto units = static_cast<std::uint32_t>(integer % 10);
             prepend(yuan);
-            tokens[at - 1] = digit[1];
-            at -= digit[1] != 0;
-            std::uint32_t rightIsZero = digit[1] == 0;
-            for (std::size_t place = 2; place <= places; ++place) {
-                // Both candidates are stored, and the count kept decides:
-                // digit and unit; or for a zero digit its unit and its 零,
-                // either, or nothing (the 零 stands after the unit). Masks
-                // rather than conditions, so that the compiler makes no
-                // branch on the digits.
-                const std::uint32_t v = digit[place];
-                const std::uint32_t unit = kPlaceUnit[place];
+            tokens[at - 1] = static_cast<std::uint8_t>(units);
+            at -= units != 0;
+            std::uint32_t rightIsZero = units == 0;
+            std::uint64_t rest = integer / 10;
+
+            // Places 2 to 13, unrolled so that each place's unit and rules
+            // are constants, until no non-zero digit is left. Both candidate
+            // tokens are stored and the count kept decides: digit and unit;
+            // or for a zero digit its unit and its 零, either, or nothing
+            // (the 零 stands after the unit). Masks rather than conditions,
+            // so that no branch depends on the digits, which real amounts
+            // make unpredictable.
+            auto place = [&]<std::size_t P>(std::integral_constant<std::size_t, P>) {
+                if (rest == 0)
+                    return false;
+                const auto v = static_cast<std::uint32_t>(rest % 10);
+                rest /= 10;
+                constexpr std::uint32_t unit = kPlaceUnit[P];
+                const std::uint32_t zeroWritten = P == 5   ? wanZeroWritten
+                                                  : P == 9 ? yiZeroWritten
+                                                           : 1u;
+                const std::uint32_t zeroToken = !marked  ? 0u
+                                                : P == 5 ? std::uint32_t{kOptionalWan}
+                                                : P == 9 ? std::uint32_t{kOptionalYi}
+                                                         : 0u;
+                const std::uint32_t unitOnZero = P == 5 ? wanGroupWritten : P == 9 ? 1u : 0u;
+
                 const std::uint32_t nonZero = v != 0;
-                const std::uint32_t zero = zeroWritten[place] & (rightIsZero ^ 1);
+                const std::uint32_t zero = zeroWritten & (rightIsZero ^ 1);
                 const std::uint32_t keepUnit = 0u - (nonZero | (zero ^ 1));
                 tokens[at - 1] =
-                    static_cast<std::uint8_t>((unit & keepUnit) | (zeroToken[place] & ~keepUnit));
+                    static_cast<std::uint8_t>((unit & keepUnit) | (zeroToken & ~keepUnit));
                 tokens[at - 2] = static_cast<std::uint8_t>(v | (unit & (nonZero - 1)));
-                at -= 2 * nonZero + (nonZero ^ 1) * (zero + unitOnZero[place]);
+                at -= 2 * nonZero + (nonZero ^ 1) * (zero + unitOnZero);
                 rightIsZero = nonZero ^ 1;
+                return true;
+            };
+            [&]<std::size_t... P>(std::index_sequence<P...>) {
+                (place(std::integral_constant<std::size_t, P + 2>{}) && ...);
             }
+            (std::make_index_sequence<12>{});
         }
         if (negative)
             prepend(kNegative);

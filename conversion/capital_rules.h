@@ -100,8 +100,10 @@ inline constexpr std::size_t kMaxTokens = kMaxCapitalBytes / 3;
 // candidate tokens before it knows how many it keeps.
 struct TokenRow {
     static constexpr std::size_t end = kMaxTokens + 2;
-    std::array<std::uint8_t, end> tokens;
+    // Eight bytes past the end, so that rows can be compared a word at a time.
+    std::array<std::uint8_t, end + 8> tokens;
     std::size_t begin = end;
+    bool marks = false; // whether any kOptional* token was written
 
     void prepend(std::uint8_t token) { tokens[--begin] = token; }
     std::size_t size() const { return end - begin; }
@@ -129,10 +131,12 @@ namespace detail {
 // Every character we read is three bytes of UTF-8; their 24 bits are
 // looked up in a perfect hash table, so a character costs one load and one
 // comparison. A stored key is valid UTF-8, so a match also validates.
+// The three bytes in little-endian order, so that a reader may also take
+// them from a four-byte load.
 constexpr std::uint32_t keyOf(std::string_view glyph) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(glyph[0])) << 16 |
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(glyph[0])) |
            static_cast<std::uint32_t>(static_cast<unsigned char>(glyph[1])) << 8 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(glyph[2]));
+           static_cast<std::uint32_t>(static_cast<unsigned char>(glyph[2])) << 16;
 }
 
 constexpr unsigned kSlotBits = 6;
@@ -147,27 +151,27 @@ constexpr std::size_t slotOf(std::uint32_t key, std::uint32_t multiplier) {
     return (key * multiplier) >> (32 - kSlotBits);
 }
 
-// The first multiplier under which no two of our characters share a slot.
-constexpr std::uint32_t findMultiplier() {
-    for (std::uint32_t m = 1;; m += 2) {
-        const std::uint32_t multiplier = m * 2654435761u;
-        std::array<bool, std::size_t{1} << kSlotBits> used{};
-        bool clash = false;
-        auto take = [&](std::string_view glyph) {
-            const std::size_t slot = slotOf(keyOf(glyph), multiplier);
-            clash = clash || used[slot];
-            used[slot] = true;
-        };
-        for (std::string_view glyph : kGlyphs)
-            take(glyph);
-        for (const Alias& alias : kTraditional)
-            take(alias.glyph);
-        if (!clash)
-            return multiplier;
-    }
+// Whether no two of our characters share a slot under `multiplier`.
+constexpr bool isPerfect(std::uint32_t multiplier) {
+    std::array<bool, std::size_t{1} << kSlotBits> used{};
+    bool clash = false;
+    auto take = [&](std::string_view glyph) {
+        const std::size_t slot = slotOf(keyOf(glyph), multiplier);
+        clash = clash || used[slot];
+        used[slot] = true;
+    };
+    for (std::string_view glyph : kGlyphs)
+        take(glyph);
+    for (const Alias& alias : kTraditional)
+        take(alias.glyph);
+    return !clash;
 }
 
-inline constexpr std::uint32_t kMultiplier = findMultiplier();
+// Found by trying odd multiples of 2654435761 in turn (too long a search
+// for every compiler's constant evaluation); the assertion keeps it honest
+// should the characters change.
+inline constexpr std::uint32_t kMultiplier = 0x8b5f367d;
+static_assert(isPerfect(kMultiplier));
 
 inline constexpr auto kSlots = [] {
     std::array<Slot, std::size_t{1} << kSlotBits> slots{};

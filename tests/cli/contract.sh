@@ -74,6 +74,82 @@ overlong_line)
     expect_eq "$out" $'\n叁圆整' "stdout"
     expect_eq "$err" "quenlith-cli: line 1: 系统提示：请输入正确的金额数据" "stderr"
     ;;
+styles)
+    run /dev/null --unit 元 --prefix --all-zeros 107000.53
+    expect_eq "$out" "人民币壹拾万零柒仟元零伍角叁分" "--unit 元 --prefix --all-zeros"
+    run /dev/null --no-whole-after-jiao 1409.50
+    expect_eq "$out" "壹仟肆佰零玖圆伍角" "--no-whole-after-jiao"
+    run /dev/null --unit=元 --whole=正 100 --whole 整 --unit 圆 -- 0.5
+    expect_eq "$out" $'壹佰圆整\n伍角整' "later options win, -- ends them"
+    printf '1010000000\n-100001000\n' >"$work/in"
+    run "$work/in" --all-zeros --whole 正
+    expect_eq "$status" 0 "exit status"
+    expect_eq "$out" $'壹拾亿零壹仟万圆正\n负壹亿零壹仟圆正' "styles apply to standard input"
+    ;;
+style_usage)
+    for args in "--unit 块 1" "--unit=" "--whole 整整 1" "--unit" "--read --prefix" "--all-zeros --read x"; do
+        # shellcheck disable=SC2086
+        run /dev/null $args
+        expect_eq "$status" 2 "exit status of $args"
+        expect_eq "$out" "" "stdout of $args"
+        [[ "$err" == *"Try 'quenlith-cli --help'."* ]] || fail "stderr of $args: $err"
+    done
+    ;;
+read)
+    run /dev/null --read 人民币壹仟陆佰捌拾元零叁角贰分 负伍圆贰角伍分 零 壹萬陸仟肆佰零玖圓零貳分
+    expect_eq "$status" 0 "exit status"
+    expect_eq "$out" $'1680.32\n-5.25\n0.00\n16409.02' "arguments"
+    expect_eq "$err" "" "stderr"
+    # Blanks and CR LF trimmed; each kind of refusal names its character.
+    printf ' 壹仟玖圆整\r\n伍分整\n\n壹圆 整\n壹圆\n壹拾万亿圆整\n\t零圆整 \n' >"$work/in"
+    run "$work/in" --read
+    expect_eq "$status" 1 "exit status"
+    expect_eq "$out" $'\n\n\n\n\n\n0.00' "stdout"
+    expect_eq "$err" "quenlith-cli: line 1: 系统提示：第3个字：缺少“零”
+quenlith-cli: line 2: 系统提示：第3个字：“分”后不能有“整”
+quenlith-cli: line 3: 系统提示：空行，没有大写金额
+quenlith-cli: line 4: 系统提示：第3个字：不是大写数字或单位
+quenlith-cli: line 5: 系统提示：第3个字：“圆”后缺少“整”
+quenlith-cli: line 6: 系统提示：第4个字：金额超出范围，须小于十万亿元" "stderr"
+    # NUL bytes, invalid UTF-8 and a megabyte line are bad texts like any other.
+    { printf '壹\000圆整\n\xe5\xa3\n'; head -c 3000000 /dev/zero | tr '\0' 'x'; printf '\n'
+      for ((i = 0; i < 100000; i++)); do printf '壹圆整'; done; printf '\n壹圆整'; } >"$work/in"
+    run "$work/in" --read
+    expect_eq "$status" 1 "hostile exit status"
+    expect_eq "$out" $'\n\n\n\n1.00' "hostile stdout"
+    expect_eq "$(cut -d: -f2- "$work/err")" " line 1: 系统提示：第2个字：不是大写数字或单位
+ line 2: 系统提示：第1个字：不是大写数字或单位
+ line 3: 系统提示：第1个字：不是大写数字或单位
+ line 4: 系统提示：第4个字：金额已结束，后面还有文字" "hostile stderr"
+    ;;
+ordered_streams)
+    # One destination for both streams: the lines come out in order.
+    "$cli" 1 x 2 >"$work/both" 2>&1
+    expect_eq "$(cat "$work/both")" "壹圆整
+
+quenlith-cli: argument 2: 系统提示：请输入正确的金额数据
+贰圆整" "file"
+    expect_eq "$(printf '1\nx\n2\n' | "$cli" 2>&1 | cat)" "壹圆整
+
+quenlith-cli: line 2: 系统提示：请输入正确的金额数据
+贰圆整" "pipe"
+    ;;
+write_failure)
+    # A full device: only the write error is reported, not the bad line.
+    printf '1\nabc\n' | "$cli" >/dev/full 2>"$work/err"
+    expect_eq "$?" 1 "exit status on /dev/full"
+    expect_eq "$(cat "$work/err")" "quenlith-cli: error writing standard output" "stderr on /dev/full"
+    # Endless input stops at the first failed write instead of running on.
+    yes 1 | timeout 20 "$cli" >/dev/full 2>"$work/err"
+    expect_eq "${PIPESTATUS[1]}" 1 "exit status of endless input"
+    expect_eq "$(cat "$work/err")" "quenlith-cli: error writing standard output" "endless input"
+    # A closed pipe with SIGPIPE ignored.
+    (trap '' PIPE; yes 1 2>/dev/null | timeout 20 "$cli" --unit 元 2>"$work/err" | head -n 1 >"$work/out"
+     echo "${PIPESTATUS[1]}" >"$work/status")
+    expect_eq "$(cat "$work/status")" 1 "exit status into a closed pipe"
+    expect_eq "$(cat "$work/out")" "壹元整" "first line into a closed pipe"
+    expect_eq "$(cat "$work/err")" "quenlith-cli: error writing standard output" "closed pipe"
+    ;;
 *)
     fail "unknown case $case_name"
     ;;

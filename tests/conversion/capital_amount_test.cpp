@@ -55,6 +55,8 @@ TEST(CapitalText, WritesEveryPlaceAsOnCheques) {
         {100010000, "壹亿零壹万圆整"},
         {110000000, "壹亿壹仟万圆整"},
         {1000000000, "壹拾亿圆整"},
+        {1010000000, "壹拾亿壹仟万圆整"}, // a zero 亿 digit under a non-zero 仟万 digit
+        {1000010000000, "壹万亿壹仟万圆整"},
         {1000010000, "壹拾亿零壹万圆整"},
         {1000000000000, "壹万亿圆整"},
         {1000000010000, "壹万亿零壹万圆整"},
@@ -89,6 +91,65 @@ TEST(CapitalText, WritesEveryPlaceAsOnCheques) {
         ASSERT_TRUE(capitals.has_value()) << "amount " << c.amount;
         EXPECT_EQ(*capitals, c.capitals) << "amount " << c.amount;
     }
+}
+
+struct StyledCase {
+    double amount;
+    quenlith::CapitalStyle style;
+    const char* capitals;
+};
+
+TEST(CapitalText, WritesEveryStyle) {
+    using quenlith::OptionalZeros;
+    using quenlith::Unit;
+    using quenlith::Whole;
+    constexpr quenlith::CapitalStyle kAllZeros{.zeros = OptionalZeros::All};
+    const StyledCase cases[] = {
+        // the optional 零 where a run ends at 亿, 万 or the units, alone and together
+        {1010000000, kAllZeros, "壹拾亿零壹仟万圆整"},
+        {1010000000, {.zeros = OptionalZeros::Wan | OptionalZeros::Units}, "壹拾亿壹仟万圆整"},
+        {1000010000000, {.zeros = OptionalZeros::Yi}, "壹万亿零壹仟万圆整"},
+        {107000.53, {.zeros = OptionalZeros::Wan}, "壹拾万零柒仟圆伍角叁分"},
+        {107000.53, {.zeros = OptionalZeros::Units}, "壹拾万柒仟圆零伍角叁分"},
+        {107000.53, kAllZeros, "壹拾万零柒仟圆零伍角叁分"},
+        {100001000, kAllZeros, "壹亿零壹仟圆整"}, // after 亿: the 万 group is not written
+        {1000100001000, kAllZeros, "壹万零壹亿零壹仟圆整"},
+        {1000000000000.5, kAllZeros, "壹万亿圆零伍角整"},
+        {100.5, kAllZeros, "壹佰圆零伍角整"},
+        {1680.32, kAllZeros, "壹仟陆佰捌拾圆零叁角贰分"},
+        {0.5, kAllZeros, "伍角整"},          // no 圆, so no 零
+        {100.05, kAllZeros, "壹佰圆零伍分"}, // the 零 of 角 is required anyway
+        {16409.02, kAllZeros, "壹万陆仟肆佰零玖圆零贰分"},
+        // unit, closing word, prefix, 整 after 角
+        {107000.53,
+         {.unit = Unit::Common, .prefix = true, .zeros = OptionalZeros::All},
+         "人民币壹拾万零柒仟元零伍角叁分"},
+        {1010000000, {.unit = Unit::Common, .whole = Whole::Exact}, "壹拾亿壹仟万元正"},
+        {1409.50, {.wholeAfterJiao = false}, "壹仟肆佰零玖圆伍角"},
+        {1409.50, {.whole = Whole::Exact}, "壹仟肆佰零玖圆伍角正"},
+        {0.5, {.wholeAfterJiao = false}, "伍角"},
+        {0.05, {.unit = Unit::Common, .whole = Whole::Exact}, "伍分"},
+        {-1, {.prefix = true}, "人民币负壹圆整"},
+        {0, {.unit = Unit::Common, .prefix = true}, "人民币零"},
+        {9999999999999.99,
+         {.unit = Unit::Common, .whole = Whole::Exact, .prefix = true, .zeros = OptionalZeros::All},
+         "人民币玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分"},
+    };
+    for (const StyledCase& c : cases) {
+        const auto capitals = CapitalsOf(c.amount, c.style);
+        ASSERT_TRUE(capitals.has_value()) << "amount " << c.amount;
+        EXPECT_EQ(*capitals, c.capitals) << "amount " << c.amount;
+    }
+}
+
+TEST(CapitalText, LongestTextFitsTheBuffer) {
+    // 人民币负, every place writing two characters (a digit and its unit, or
+    // 亿/万 and its optional 零), and 零伍角伍分: 34 characters.
+    const quenlith::CapitalStyle style{.prefix = true, .zeros = quenlith::OptionalZeros::All};
+    const auto capitals = CapitalsOf(-9999099909990.55, style);
+    ASSERT_TRUE(capitals.has_value());
+    EXPECT_EQ(*capitals, "人民币负玖万玖仟玖佰玖拾亿零玖仟玖佰玖拾万零玖仟玖佰玖拾圆零伍角伍分");
+    EXPECT_LE(capitals->size(), quenlith::kMaxCapitalBytes);
 }
 
 TEST(CapitalText, RefusesTenTrillionAndAbove) {
