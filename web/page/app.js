@@ -285,6 +285,7 @@ quenlithReady.then((q) => {
   status(q.texts.reminder);
   EdtN.focus();
   document.documentElement.dataset.ready = 'true';
+  performance.mark('quenlith-ready');
 }).catch((e) => {
   document.getElementById('StuBar').textContent = `载入失败：${e && e.message ? e.message : e}`;
 });

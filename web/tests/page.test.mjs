@@ -4,51 +4,26 @@
 // whose texts the page must show.
 import assert from 'node:assert/strict';
 import { after, before, beforeEach, describe, test } from 'node:test';
-import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
-import { extname, join } from 'node:path';
+import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
+import { chromiumOptions, serve } from './serve.mjs';
 
 const site = process.env.QUENLITH_SITE;
 const { texts } = await import(process.env.QUENLITH_MODULE);
 const ownFiles = ['/', '/style.css', '/quenlith.js', '/app.js'];
 
-// ---- A static server for the page's folder, recording what is asked ----
-
-const types = { '.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript' };
-const served = [];
-const server = createServer(async (request, response) => {
-  const path = new URL(request.url, 'http://127.0.0.1').pathname;
-  served.push(path);
-  try {
-    const file = join(site, path === '/' ? 'index.html' : path.slice(1));
-    if (!file.startsWith(site)) throw new Error('outside');
-    const body = await readFile(file);
-    response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
-    response.end(body);
-  } catch {
-    response.writeHead(404);
-    response.end();
-  }
-});
-
 let browser;
+let server;
 let origin;
 before(async () => {
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  origin = `http://127.0.0.1:${server.address().port}`;
-  // A fresh, empty profile of the system's browser; nothing is downloaded.
-  browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  server = await serve(site);
+  origin = server.origin;
+  browser = await chromium.launch(chromiumOptions);
 });
 after(async () => {
   await browser?.close();
-  server.close();
+  await server?.close();
 });
 
 // A new context (its own storage and clipboard permission) and the page in it.
@@ -349,9 +324,9 @@ describe('the page elsewhere', () => {
   });
 
   test('works opened from its folder, and asks for nothing but its own files', async () => {
-    served.length = 0;
+    server.served.length = 0;
     const onServer = await open();
-    assert.deepEqual([...new Set(served)].sort(), [...ownFiles].sort());
+    assert.deepEqual([...new Set(server.served)].sort(), [...ownFiles].sort());
     await onServer.context().close();
 
     const page = await open({ url: pathToFileURL(join(site, 'index.html')).href });
