@@ -12,6 +12,7 @@ quenlithReady.then((q) => {
   const InfoBox = $('InfoBox');
   const maxAmountLength = 16;
   const styleKey = 'quenlith.style';
+  let lastAmountText = ''; // the amount field's last text within 16 characters
 
   // ---- Status line and information box ----
 
@@ -195,7 +196,6 @@ quenlithReady.then((q) => {
 
   // A browser's maxlength would cut a paste silently and so change the
   // amount; typing is stopped here, and a paste goes in whole or not at all.
-  let lastAmountText = '';
   const fits = (edit, insert) =>
     edit.value.length - (edit.selectionEnd - edit.selectionStart) + insert.length <=
     maxAmountLength;

@@ -320,6 +320,9 @@ describe('the page elsewhere', () => {
     await convert(page);
     assert.equal(await value(page, 'EdtC'), '壹佰贰拾叁圆肆角伍分');
     assert.match(await page.getAttribute('#EdtN', 'placeholder'), /123,45/);
+    await typeAmount(page, '123.45'); // the point is no separator there
+    await convert(page);
+    assert.equal(await boxText(page), texts.notANumber);
     await page.context().close();
   });
 
