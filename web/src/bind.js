@@ -22,20 +22,20 @@ function quenlithBind(core) {
   let input = 0;
   let inputBytes = 0;
 
-  // Copies `text` as UTF-8 into the input buffer; returns its length.
-  function put(text) {
-    const bytes = encoder.encode(String(text));
-    if (bytes.length > inputBytes) {
+  // Copies `text` as UTF-8 into the input buffer; returns its length. A
+  // UTF-16 unit takes at most three bytes, so the buffer grows to that.
+  function put(value) {
+    const text = String(value);
+    if (text.length * 3 > inputBytes) {
       core._free(input);
-      inputBytes = Math.max(bytes.length, 256);
+      inputBytes = Math.max(text.length * 3, 256);
       input = core._malloc(inputBytes);
       if (!input) {
         inputBytes = 0;
         throw new RangeError('text too long');
       }
     }
-    core.HEAPU8.set(bytes, input);
-    return bytes.length;
+    return encoder.encodeInto(text, core.HEAPU8.subarray(input, input + inputBytes)).written;
   }
   const u32 = (address) => core.HEAPU32[address >>> 2];
   const utf8 = (address, length) => decoder.decode(core.HEAPU8.subarray(address, address + length));
