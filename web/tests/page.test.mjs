@@ -4,7 +4,7 @@
 // whose texts the page must show.
 import assert from 'node:assert/strict';
 import { after, before, beforeEach, describe, test } from 'node:test';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 import { chromiumOptions, serve } from './serve.mjs';
@@ -341,6 +341,30 @@ describe('the page elsewhere', () => {
     assert.deepEqual(requests, []);
     assert.deepEqual(page.errors, []);
     await page.context().close();
+  });
+
+  test('the ES module loads in a browser as well as in Node', async () => {
+    const moduleServer = await serve(dirname(process.env.QUENLITH_MODULE));
+    const context = await browser.newContext();
+    try {
+      const page = await context.newPage();
+      // The browser asks for a favicon on its own; anything else must load.
+      const problems = [];
+      page.on('response', (r) => r.status() >= 400 && !r.url().endsWith('/favicon.ico') &&
+        problems.push(`${r.status()} ${r.url()}`));
+      page.on('console', (m) => m.type() === 'error' && !m.text().startsWith('Failed to load') &&
+        problems.push(m.text()));
+      await page.goto(`${moduleServer.origin}/quenlith.mjs`);
+      const result = await page.evaluate(async () => {
+        const q = await import('/quenlith.mjs');
+        return [q.toCapitals('123.45'), q.readCapitals('壹佰贰拾叁圆肆角伍分').amount];
+      });
+      assert.deepEqual(result, ['壹佰贰拾叁圆肆角伍分', '123.45']);
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+      await moduleServer.close();
+    }
   });
 
   test('holds its layout on a 360-pixel phone screen', async () => {
