@@ -26,12 +26,12 @@ after(async () => {
   await server?.close();
 });
 
-// A new context (its own storage and clipboard permission) and the page in it.
-async function open({ locale = 'zh-CN', url = `${origin}/`, clipboard = true, viewport } = {}) {
+// A new context (its own storage, clipboard permission) and the page in it.
+async function open({ locale = 'zh-CN', url = `${origin}/`, viewport } = {}) {
   const context = await browser.newContext({
     locale,
     viewport: viewport || { width: 800, height: 700 },
-    permissions: clipboard ? ['clipboard-read', 'clipboard-write'] : [],
+    permissions: ['clipboard-read', 'clipboard-write'],
   });
   const page = await context.newPage();
   page.errors = [];
@@ -67,12 +67,13 @@ async function paste(page, text) {
   await page.keyboard.press('Control+V');
 }
 
-// Enter in the amount field, then wait for the command to finish (a box
-// opens, or the status line or result changes).
+// Enter in the amount field, then wait for the command to finish: a box
+// opens, or the result has the focus and has reached the clipboard.
 async function convert(page) {
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => document.querySelector('#InfoBox').open ||
-    document.activeElement.id === 'EdtC');
+  await page.waitForFunction(async () => document.querySelector('#InfoBox').open ||
+    (document.activeElement.id === 'EdtC' &&
+     await navigator.clipboard.readText() === document.querySelector('#EdtC').value));
 }
 
 describe('the page', () => {
