@@ -89,7 +89,8 @@ public:
             writeAll("\n");
             return;
         }
-        std::memcpy(m_buffer.data() + m_used, text.data(), text.size());
+        if (!text.empty()) // an empty view's data() may be null, which memcpy must not see
+            std::memcpy(m_buffer.data() + m_used, text.data(), text.size());
         m_used += text.size();
         m_buffer[m_used++] = '\n';
     }

@@ -104,8 +104,6 @@ CapitalReading follow(const Tokens& tokens, CapitalReading r) {
     rules::WriteTokens(r.fen, r.negative, r.style, true, row);
     const std::size_t n = tokens.size;
     const auto& t = tokens.at;
-    if (!row.marks && row.size() == n && sameTokens(row.data(), t.data(), n))
-        return r;
     std::size_t i = 0;
     for (std::size_t j = row.begin; j < rules::TokenRow::end; ++j) {
         const std::uint8_t expected = row.tokens[j];
@@ -143,11 +141,16 @@ struct FastSlot {
     std::uint8_t digit = 0;
     std::uint8_t keepBase = 0xff; // base = (base & keepBase) + addBase
     std::uint8_t addBase = 0;
-    std::uint8_t addPower = 0; // power = base + addPower
-    std::uint8_t flags = 0;    // kCommon for 元, kExact for 正
+    std::uint8_t addPower = 0;  // power = base + addPower
+    std::uint8_t flags = 0;     // kCommon for 元, kExact for 正
+    std::uint8_t zeroAfter = 0; // kAfterYi, kAfterWan, kAfterYuan: seen when 零 follows
+    std::uint8_t isZero = 0;    // 0xff for 零
 };
 constexpr std::uint8_t kCommon = 1;
 constexpr std::uint8_t kExactFlag = 2;
+constexpr std::uint8_t kAfterYi = 4;
+constexpr std::uint8_t kAfterWan = 8;
+constexpr std::uint8_t kAfterYuan = 16;
 
 constexpr auto kFastSlots = [] {
     std::array<FastSlot, rules::detail::kSlots.size()> fast{};
@@ -177,6 +180,11 @@ constexpr auto kFastSlots = [] {
             setBase(0);
         }
         f.flags = t == rules::kYuanCommon ? kCommon : t == rules::kExact ? kExactFlag : 0;
+        f.zeroAfter = t == rules::kYi                                      ? kAfterYi
+                      : t == rules::kWan                                   ? kAfterWan
+                      : t == rules::kYuanFormal || t == rules::kYuanCommon ? kAfterYuan
+                                                                           : 0;
+        f.isZero = t == 0 ? 0xff : 0;
         fast[s] = f;
     }
     return fast;
@@ -203,6 +211,8 @@ CapitalReading readWellFormed(std::string_view text, Tokens& tokens) {
     unsigned base = 0;
     unsigned power = 0;
     unsigned flags = 0;
+    unsigned zeroAfter = 0;
+    unsigned rightIsZero = 0;
     auto step = [&](std::size_t i, std::uint32_t key) {
         const FastSlot& f = kFastSlots[rules::detail::slotOf(key, rules::detail::kMultiplier)];
         tokens.at[i] = f.token;
@@ -210,6 +220,8 @@ CapitalReading readWellFormed(std::string_view text, Tokens& tokens) {
         base = (base & f.keepBase) + f.addBase;
         power = base + f.addPower;
         flags |= f.flags;
+        zeroAfter |= f.zeroAfter & rightIsZero;
+        rightIsZero = f.isZero;
         return f.key == key;
     };
     // Each character but the first is taken with the byte before it in one
@@ -240,7 +252,24 @@ CapitalReading readWellFormed(std::string_view text, Tokens& tokens) {
     r.style.unit = (flags & kCommon) != 0 ? Unit::Common : Unit::Formal;
     r.style.whole = (flags & kExactFlag) != 0 ? Whole::Exact : Whole::Whole;
     r.style.wholeAfterJiao = t[n - 1] != rules::kJiao;
-    return follow(tokens, r);
+    // Which optional 零 the text has, guessed from the 零 that stand right
+    // after 亿, 万 and 圆 (after 亿 it is the 万 place's when the 万 group is
+    // zero and so not written). A wrong guess only sends the text the slow
+    // way: the writer's row decides.
+    OptionalZeros zeros = OptionalZeros::None;
+    if ((zeroAfter & kAfterYuan) != 0)
+        zeros = zeros | OptionalZeros::Units;
+    if ((zeroAfter & kAfterWan) != 0)
+        zeros = zeros | OptionalZeros::Wan;
+    if ((zeroAfter & kAfterYi) != 0)
+        zeros = zeros | (fen / 1'000'000 % 10'000 == 0 ? OptionalZeros::Wan : OptionalZeros::Yi);
+    r.style.zeros = zeros;
+
+    rules::TokenRow row;
+    rules::WriteTokens(r.fen, r.negative, r.style, false, row);
+    if (row.size() == n && sameTokens(row.data(), t.data(), n))
+        return r;
+    return failure(ReadError::NotCapital, 0);
 }
 
 // The slow road, for the texts that the fast one did not accept: a lenient

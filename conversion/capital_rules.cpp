@@ -40,10 +40,9 @@ void WriteTokens(std::uint64_t fen, bool negative, const CapitalStyle& style, bo
     std::size_t at = row.begin;
     auto prepend = [&](std::uint8_t token) { tokens[--at] = token; };
     auto optionalZero = [&](OptionalZeros which, Token mark) {
-        if (marked) {
+        if (marked)
             prepend(mark);
-            row.marks = true;
-        } else if (Has(style.zeros, which))
+        else if (Has(style.zeros, which))
             prepend(0);
     };
     const std::uint8_t yuan = style.unit == Unit::Formal ? kYuanFormal : kYuanCommon;

@@ -103,7 +103,6 @@ struct TokenRow {
     // Eight bytes past the end, so that rows can be compared a word at a time.
     std::array<std::uint8_t, end + 8> tokens;
     std::size_t begin = end;
-    bool marks = false; // whether any kOptional* token was written
 
     void prepend(std::uint8_t token) { tokens[--begin] = token; }
     std::size_t size() const { return end - begin; }
