@@ -17,6 +17,6 @@ inline constexpr char kContactLine[] = "业务联系："
                                        " "
                                        "www.quenlith.example";
 // A paste that does not fit the amount field inserts nothing.
-inline constexpr char kPasteTooLong[] = "粘贴失败：内容超过16个字符";
+inline constexpr char kPasteTooLong[] = "粘贴失败，金额数字不能超过16个字符";
 
 } // namespace quenlith::texts
