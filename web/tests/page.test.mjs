@@ -389,6 +389,17 @@ describe('the page elsewhere', () => {
     await page.waitForFunction((t) => document.querySelector('#StuBar').textContent === t,
       texts.copied);
     assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '壹圆伍角整');
+
+    // Where no way to the clipboard is left, the box says so and the
+    // notice is not written.
+    await page.evaluate(() => {
+      document.execCommand = () => false;
+      document.querySelector('#StuBar').textContent = '';
+    });
+    await typeAmount(page, '2');
+    await convert(page);
+    assert.equal(await boxText(page), 'Cannot open clipboard.');
+    assert.equal(await statusLine(page), '');
     await page.context().close();
   });
 });
