@@ -1,7 +1,6 @@
 #include "amount_text.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -276,7 +275,8 @@ Split splitSmall(double magnitude) {
     std::uint64_t integer = 0;
     std::uint32_t cents = 0;
     if (magnitude >= 0.001) {
-        const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+        std::uint64_t bits = 0; // std::bit_cast is missing from some libc++ still in use
+        std::memcpy(&bits, &magnitude, sizeof bits);
         const int biased = static_cast<int>(bits >> 52);
         const std::uint64_t mantissa = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
         const int e = biased - 1075;

@@ -20,6 +20,11 @@ case ${1:-test} in
     # entry and metadata; pkg-config for the library's consumer.
     packages+=(libc++-dev libc++abi-dev libfast-float-dev dpkg-dev lintian man-db groff-base
                appstream desktop-file-utils pkgconf)
+    # The core on WebAssembly, and the page driven in the system's browser
+    # by a driver that npm installs.
+    packages+=(emscripten chromium)
+    command -v node >/dev/null || packages+=(nodejs)
+    command -v npm >/dev/null || packages+=(npm)
     ;;
   *) echo "usage: deps.sh run|test" >&2; exit 2 ;;
 esac

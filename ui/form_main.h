@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/qt/controls.h"
+#include "window_texts.h"
 
 #include <QIcon>
 #include <QStatusBar>
@@ -51,22 +52,5 @@ extern TFormMain* FormMain;
 // The program's icon, drawn at the sizes title bars and task switchers use
 // and built into the program, so that no image plugin is needed to show it.
 QIcon ProgramIcon();
-
-// Texts the window shows.
-namespace texts {
-inline constexpr char kReminder[] = "温馨提示：本软件只能将小于十万亿元的小写金额转换为大写";
-inline constexpr char kNotANumber[] = "系统提示：请输入正确的金额数据";
-inline constexpr char kOtherFailure[] = "错误提示：请检查您是否输入了正确的金额数据";
-inline constexpr char kCopied[] = "转换结果已复制到剪贴板中，可直接按Ctrl+V使用";
-inline constexpr char kNothingToCopy[] = "复制失败，没有找到转换结果";
-inline constexpr char kPasteTooLong[] = "粘贴失败，金额数字不能超过16个字符";
-inline constexpr char kContactLine[] = "业务联系："
-                                       "desk@quenlith.example"
-                                       "    "
-                                       "欢迎光临"
-                                       "Quenlith"
-                                       " "
-                                       "www.quenlith.example";
-} // namespace texts
 
 } // namespace quenlith

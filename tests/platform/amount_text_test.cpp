@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -188,7 +187,7 @@ TEST(FormatAmount, ExactArithmeticAgreesWithTheDigitRule) {
         const std::size_t m =
             quenlith::platform::detail::formatBy18Digits(false, value, '.', reference);
         ASSERT_EQ(std::string(fast, n), std::string(reference, m))
-            << "value " << std::bit_cast<std::uint64_t>(value);
+            << "value " << std::hexfloat << value;
     }
 }
 

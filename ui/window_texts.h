@@ -1,0 +1,22 @@
+// The texts the window shows on its status line and in its boxes, kept free
+// of Qt so that every front end (the window, the page) shows the same words.
+#pragma once
+
+namespace quenlith::texts {
+
+inline constexpr char kReminder[] = "温馨提示：本软件只能将小于十万亿元的小写金额转换为大写";
+inline constexpr char kNotANumber[] = "系统提示：请输入正确的金额数据";
+inline constexpr char kOtherFailure[] = "错误提示：请检查您是否输入了正确的金额数据";
+inline constexpr char kCopied[] = "转换结果已复制到剪贴板中，可直接按Ctrl+V使用";
+inline constexpr char kNothingToCopy[] = "复制失败，没有找到转换结果";
+inline constexpr char kContactLine[] = "业务联系："
+                                       "desk@quenlith.example"
+                                       "    "
+                                       "欢迎光临"
+                                       "Quenlith"
+                                       " "
+                                       "www.quenlith.example";
+// A paste that does not fit the amount field inserts nothing.
+inline constexpr char kPasteTooLong[] = "粘贴失败，金额数字不能超过16个字符";
+
+} // namespace quenlith::texts

@@ -1,0 +1,10 @@
+// Node's fetch() cannot load a file: URL, so Node reads the wasm itself;
+// browsers fetch it beside this module.
+const quenlithOptions = {};
+if (typeof process === 'object' && process.versions && process.versions.node) {
+  const { readFile } = await import('node:fs/promises');
+  quenlithOptions.wasmBinary = await readFile(new URL('quenlith_module.wasm', import.meta.url));
+}
+export const {
+  toCapitals, readCapitals, decimalSeparatorFrom, trim, pasteLine, texts, QuenlithError,
+} = quenlithBind(await createQuenlithCore(quenlithOptions));
