@@ -182,12 +182,16 @@ quenlithReady.then((q) => {
   onEnter(EdtC, BtnClearClick);
 
   // Alt with the underlined letter runs the command at once, in every
-  // browser: the accesskey attribute would ask for other modifiers in some
-  // (Alt+Shift, Ctrl+Option) and run after the key in others.
+  // browser. The buttons' accesskey attributes serve the browsers' own
+  // schemes (Alt+Shift, Ctrl+Option) and screen readers; where a browser
+  // has already pressed the button for Alt alone, the keydown arrives with
+  // its default prevented and is left alone, so a command never runs twice.
   const accessKeys = { KeyG: 'BtnChange', KeyC: 'BtnCopy', KeyR: 'BtnClear' };
   document.addEventListener('keydown', (e) => {
     const button = accessKeys[e.code];
-    if (!button || !e.altKey || e.ctrlKey || e.metaKey || e.shiftKey || InfoBox.open) return;
+    if (!button || e.defaultPrevented || !e.altKey || e.ctrlKey || e.metaKey || e.shiftKey ||
+        InfoBox.open)
+      return;
     e.preventDefault();
     $(button).click();
   });
