@@ -15,9 +15,6 @@ using rules::Token;
 constexpr bool isDigit(std::uint8_t t) {
     return t <= 9;
 }
-constexpr bool isPlaceUnit(std::uint8_t t) {
-    return t >= rules::kShi && t <= rules::kYi;
-}
 constexpr bool isYuan(std::uint8_t t) {
     return t == rules::kYuanFormal || t == rules::kYuanCommon;
 }
