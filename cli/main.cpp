@@ -198,17 +198,24 @@ public:
         if (text.empty() || static_cast<unsigned char>(text.front()) <= 32 ||
             static_cast<unsigned char>(text.back()) <= 32)
             text = platform::Trim(text);
-        CapitalReading reading = ReadCapitals(text);
+        const CapitalReading reading = ReadCapitals(text);
+        if (reading && !tooLong) {
+            char* const out = m_out.reserve(kMaxAmountLine);
+            m_out.commit(writeAmount(reading.fen, reading.negative, out));
+            return;
+        }
+        refuse(text, reading, tooLong, what, number);
+    }
+
+private:
+    // Out of line, so that the common road keeps a small frame.
+    [[gnu::noinline]] void refuse(std::string_view text, CapitalReading reading, bool tooLong,
+                                  const char* what, std::size_t number) {
         if (reading && tooLong) {
             // Only blanks can have followed, or the part kept would show an
             // error; still, what was not seen is not vouched for.
             reading.error = ReadError::TrailingText;
             reading.position = characters(text) + 1;
-        }
-        if (reading) {
-            char* const out = m_out.reserve(kMaxAmountLine);
-            m_out.commit(writeAmount(reading.fen, reading.negative, out));
-            return;
         }
         m_out.line({});
         char message[256];
@@ -222,7 +229,6 @@ public:
         m_messages.fail(what, number, {message, static_cast<std::size_t>(n)});
     }
 
-private:
     // What writeAmount may write, its fixed-size copy included.
     static constexpr std::size_t kMaxAmountLine = 1 + 24;
 
@@ -256,32 +262,45 @@ private:
 
     // Writes "-1680.32\n": the sign, every integer digit and two decimals,
     // at `out`, which has room for kMaxAmountLine bytes; returns the end.
-    // All sixteen integer places are made and the leading zeros skipped, so
-    // that no branch depends on the length, which varies from line to line.
+    // All sixteen places of the fen are made and the leading zeros shifted
+    // out, so that no branch depends on the length, which varies from line
+    // to line. The shifting is done in registers: bytes stored and loaded
+    // again at another offset would wait for the stores to drain.
     static char* writeAmount(std::uint64_t fen, bool negative, char* out) {
-        const std::uint64_t integer = fen / 100;
-        const auto cents = static_cast<unsigned>(fen % 100);
-        const std::uint64_t high = eightDigits(static_cast<std::uint32_t>(integer / 100'000'000));
-        const std::uint64_t low = eightDigits(static_cast<std::uint32_t>(integer % 100'000'000));
-        // Leading zero digits: those of `high`, and when it is all zeros
-        // those of `low` but its last.
-        const unsigned highZeros = static_cast<unsigned>(std::countr_zero(high)) / 8;
-        const unsigned lowZeros =
-            static_cast<unsigned>(std::countr_zero(low | std::uint64_t{1} << 56)) / 8;
-        const unsigned zeros = highZeros + (highZeros == 8 ? lowZeros : 0);
-
         constexpr std::uint64_t kAscii = 0x30303030'30303030;
-        char text[16 + 24];
-        storeBytes(high | kAscii, text);
-        storeBytes(low | kAscii, text + 8);
-        text[16] = '.';
-        text[17] = static_cast<char>('0' + cents / 10);
-        text[18] = static_cast<char>('0' + cents % 10);
-        text[19] = '\n';
+        // The places of 10^8 fen and up, then the six lower integer places
+        // and the two decimals.
+        const std::uint64_t high =
+            eightDigits(static_cast<std::uint32_t>(fen / 100'000'000)) | kAscii;
+        const std::uint64_t low = eightDigits(static_cast<std::uint32_t>(fen % 100'000'000));
+        // Leading zero digits: those of `high` (8 when it is all zeros), and
+        // when it is all zeros those of the integer places of `low` but the
+        // last.
+        const auto highZeros = static_cast<unsigned>(std::countr_zero(high ^ kAscii)) / 8;
+        const auto lowZeros =
+            static_cast<unsigned>(std::countr_zero(low | std::uint64_t{1} << 40)) / 8;
+        const unsigned zeros = highZeros + (lowZeros & (0u - (highZeros >> 3)));
+
+        // The line as three words: high; the six places and ".", the tenth;
+        // the hundredth and the newline. Whole words are skipped, then bytes.
+        const std::uint64_t lowText = low | kAscii;
+        const std::uint64_t middle = (lowText & 0x0000ffff'ffffffff) | std::uint64_t{'.'} << 48 |
+                                     (lowText & 0x00ff0000'00000000) << 8;
+        const std::uint64_t tail = lowText >> 56 | std::uint64_t{'\n'} << 8;
+        const std::uint64_t skipWord = 0 - std::uint64_t{zeros >> 3};
+        const std::uint64_t a = (middle & skipWord) | (high & ~skipWord);
+        const std::uint64_t b = (tail & skipWord) | (middle & ~skipWord);
+        const std::uint64_t c = tail & ~skipWord;
+        const unsigned shift = 8 * (zeros & 7);
+        auto join = [shift](std::uint64_t first, std::uint64_t second) {
+            return first >> shift | (second << (63 - shift)) << 1;
+        };
         *out = '-';
         out += negative;
-        std::memcpy(out, text + zeros, 24);
-        return out + 20 - zeros;
+        storeBytes(join(a, b), out);
+        storeBytes(join(b, c), out + 8);
+        storeBytes(c >> shift, out + 16);
+        return out + 18 - zeros;
     }
 
     Output& m_out;
