@@ -248,10 +248,12 @@ CapitalReading readWellFormed(std::string_view text) {
     std::uint64_t power = 0;
     unsigned seen = 0;
     unsigned keep = kFlags;
+    const FastSlot* const slots = kFastSlots.data();
+    const std::uint64_t* const powers = kPowers.data();
     auto step = [&](std::uint8_t* token, std::uint32_t key) {
-        const FastSlot& f = kFastSlots[rules::detail::slotOf(key, rules::detail::kMultiplier)];
+        const FastSlot& f = slots[rules::detail::slotOf(key, rules::detail::kMultiplier)];
         *token = static_cast<std::uint8_t>(f.token);
-        fen += f.digit * kPowers[power];
+        fen += f.digit * powers[power];
         base = (base & f.keepBase) + f.addBase;
         power = base + f.addPower;
         seen |= f.seen & keep;
