@@ -9,8 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -94,6 +94,14 @@ public:
         m_used += text.size();
         m_buffer[m_used++] = '\n';
     }
+    // Room for a line of at most `bytes` bytes, to be written in place and
+    // ended with commit(); saves a copy for lines made piece by piece.
+    char* reserve(std::size_t bytes) {
+        if (m_used + bytes > kSize)
+            flush();
+        return m_buffer.data() + m_used;
+    }
+    void commit(const char* end) { m_used = static_cast<std::size_t>(end - m_buffer.data()); }
     void flush() {
         writeAll({m_buffer.data(), m_used});
         m_used = 0;
@@ -186,17 +194,28 @@ public:
     Reader(Output& out, Messages& messages) : m_out(out), m_messages(messages) {}
 
     void line(std::string_view text, bool tooLong, const char* what, std::size_t number) {
-        text = platform::Trim(text);
-        CapitalReading reading = ReadCapitals(text);
+        // Most lines have nothing to trim.
+        if (text.empty() || static_cast<unsigned char>(text.front()) <= 32 ||
+            static_cast<unsigned char>(text.back()) <= 32)
+            text = platform::Trim(text);
+        const CapitalReading reading = ReadCapitals(text);
+        if (reading && !tooLong) {
+            char* const out = m_out.reserve(kMaxAmountLine);
+            m_out.commit(writeAmount(reading.fen, reading.negative, out));
+            return;
+        }
+        refuse(text, reading, tooLong, what, number);
+    }
+
+private:
+    // Out of line, so that the common road keeps a small frame.
+    [[gnu::noinline]] void refuse(std::string_view text, CapitalReading reading, bool tooLong,
+                                  const char* what, std::size_t number) {
         if (reading && tooLong) {
             // Only blanks can have followed, or the part kept would show an
             // error; still, what was not seen is not vouched for.
             reading.error = ReadError::TrailingText;
             reading.position = characters(text) + 1;
-        }
-        if (reading) {
-            m_out.line(amountText(reading));
-            return;
         }
         m_out.line({});
         char message[256];
@@ -210,7 +229,9 @@ public:
         m_messages.fail(what, number, {message, static_cast<std::size_t>(n)});
     }
 
-private:
+    // What writeAmount may write, its fixed-size copy included.
+    static constexpr std::size_t kMaxAmountLine = 1 + 24;
+
     static std::size_t characters(std::string_view text) {
         std::size_t count = 0;
         for (const char c : text)
@@ -218,22 +239,72 @@ private:
         return count;
     }
 
-    // "-1680.32": the sign, every integer digit and two decimals.
-    std::string_view amountText(const CapitalReading& reading) {
-        char* p = m_text;
-        if (reading.negative)
-            *p++ = '-';
-        p = std::to_chars(p, m_text + sizeof m_text, reading.fen / 100).ptr;
-        const auto cents = static_cast<unsigned>(reading.fen % 100);
-        *p++ = '.';
-        *p++ = static_cast<char>('0' + cents / 10);
-        *p++ = static_cast<char>('0' + cents % 10);
-        return {m_text, static_cast<std::size_t>(p - m_text)};
+    // The eight decimal digits of v < 10^8 as the values 0-9, one a byte,
+    // the most significant in the lowest byte: v split in halves, the halves
+    // in pairs and the pairs in digits, each step dividing every lane of the
+    // word at once by a multiplication.
+    static std::uint64_t eightDigits(std::uint32_t v) {
+        const std::uint64_t halves = v / 10000 | std::uint64_t{v % 10000} << 32;
+        const std::uint64_t hundreds = (halves * 10486 >> 20) & 0x0000007f'0000007f;
+        const std::uint64_t pairs = hundreds | (halves - hundreds * 100) << 16;
+        const std::uint64_t tens = (pairs * 103 >> 10) & 0x000f000f'000f000f;
+        return tens | (pairs - tens * 10) << 8;
+    }
+
+    static void storeBytes(std::uint64_t bytes, char* out) {
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(out, &bytes, 8);
+        } else {
+            for (int i = 0; i < 8; ++i)
+                out[i] = static_cast<char>(bytes >> (8 * i));
+        }
+    }
+
+    // Writes "-1680.32\n": the sign, every integer digit and two decimals,
+    // at `out`, which has room for kMaxAmountLine bytes; returns the end.
+    // All sixteen places of the fen are made and the leading zeros shifted
+    // out, so that no branch depends on the length, which varies from line
+    // to line. The shifting is done in registers: bytes stored and loaded
+    // again at another offset would wait for the stores to drain.
+    static char* writeAmount(std::uint64_t fen, bool negative, char* out) {
+        constexpr std::uint64_t kAscii = 0x30303030'30303030;
+        // The places of 10^8 fen and up, then the six lower integer places
+        // and the two decimals.
+        const std::uint64_t high =
+            eightDigits(static_cast<std::uint32_t>(fen / 100'000'000)) | kAscii;
+        const std::uint64_t low = eightDigits(static_cast<std::uint32_t>(fen % 100'000'000));
+        // Leading zero digits: those of `high` (8 when it is all zeros), and
+        // when it is all zeros those of the integer places of `low` but the
+        // last.
+        const auto highZeros = static_cast<unsigned>(std::countr_zero(high ^ kAscii)) / 8;
+        const auto lowZeros =
+            static_cast<unsigned>(std::countr_zero(low | std::uint64_t{1} << 40)) / 8;
+        const unsigned zeros = highZeros + (lowZeros & (0u - (highZeros >> 3)));
+
+        // The line as three words: high; the six places and ".", the tenth;
+        // the hundredth and the newline. Whole words are skipped, then bytes.
+        const std::uint64_t lowText = low | kAscii;
+        const std::uint64_t middle = (lowText & 0x0000ffff'ffffffff) | std::uint64_t{'.'} << 48 |
+                                     (lowText & 0x00ff0000'00000000) << 8;
+        const std::uint64_t tail = lowText >> 56 | std::uint64_t{'\n'} << 8;
+        const std::uint64_t skipWord = 0 - std::uint64_t{zeros >> 3};
+        const std::uint64_t a = (middle & skipWord) | (high & ~skipWord);
+        const std::uint64_t b = (tail & skipWord) | (middle & ~skipWord);
+        const std::uint64_t c = tail & ~skipWord;
+        const unsigned shift = 8 * (zeros & 7);
+        auto join = [shift](std::uint64_t first, std::uint64_t second) {
+            return first >> shift | (second << (63 - shift)) << 1;
+        };
+        *out = '-';
+        out += negative;
+        storeBytes(join(a, b), out);
+        storeBytes(join(b, c), out + 8);
+        storeBytes(c >> shift, out + 16);
+        return out + 18 - zeros;
     }
 
     Output& m_out;
     Messages& m_messages;
-    char m_text[32];
 };
 
 // Reads standard input in large blocks and hands each line on; only a line

@@ -50,26 +50,36 @@ constexpr std::uint64_t kPow10[] = {1, 10, 100, 1000};
 // row is kept, which is enough to see that a text is too long.
 struct Tokens {
     static constexpr std::size_t capacity = rules::kMaxTokens + 1;
-    std::array<std::uint8_t, capacity + 8> at{}; // eight spare for sameTokens
+    std::array<std::uint8_t, capacity> at;
 
     std::size_t size = 0;
 };
 
-// Whether the first n tokens of two rows agree, eight at a time; both rows
-// hold at least n rounded up to eight bytes.
-bool sameTokens(const std::uint8_t* a, const std::uint8_t* b, std::size_t n) {
-    for (std::size_t i = 0; i < n; i += 8) {
+// kRowMask[TokenRow::end - begin + i] is 0xff exactly when token i of a row
+// is at or after `begin`: the mask of a row's words.
+constexpr auto kRowMask = [] {
+    std::array<std::uint8_t, 2 * rules::TokenRow::end> mask{};
+    for (std::size_t i = rules::TokenRow::end; i < mask.size(); ++i)
+        mask[i] = 0xff;
+    return mask;
+}();
+
+// Whether two rows that begin at the same place hold the same tokens: every
+// word compared, what lies before the rows masked off, so that no branch
+// depends on their length.
+bool sameRow(const rules::TokenRow& a, const rules::TokenRow& b) {
+    const std::uint8_t* const mask = kRowMask.data() + rules::TokenRow::end - a.begin;
+    std::uint64_t diff = 0;
+    for (std::size_t i = 0; i < rules::TokenRow::end; i += 8) {
         std::uint64_t x = 0;
         std::uint64_t y = 0;
-        std::memcpy(&x, a + i, 8);
-        std::memcpy(&y, b + i, 8);
-        const std::size_t left = n - i;
-        const std::uint64_t mask =
-            left >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * left)) - 1;
-        if (((x ^ y) & mask) != 0)
-            return false;
+        std::uint64_t m = 0;
+        std::memcpy(&x, a.tokens.data() + i, 8);
+        std::memcpy(&y, b.tokens.data() + i, 8);
+        std::memcpy(&m, mask + i, 8);
+        diff |= (x ^ y) & m;
     }
-    return true;
+    return diff == 0;
 }
 
 CapitalReading failure(ReadError error, std::size_t position) {
@@ -131,23 +141,28 @@ CapitalReading follow(const Tokens& tokens, CapitalReading r) {
 // `power`. Kept beside each character's key so that one look-up gives both,
 // and as masks so that no step branches. Nothing is checked here: on a text
 // that is not a capital amount the powers may run wild (they stay inside
-// kPowers), and the check that follows refuses it.
-struct FastSlot {
+// kPowers), and the check that follows refuses it. The fields are words, so
+// that a step's loads fold into its arithmetic, and a slot is a cache line.
+struct alignas(64) FastSlot {
     std::uint32_t key = rules::detail::kNoKey;
-    std::uint8_t token = rules::kGlyphCount;
-    std::uint8_t digit = 0;
-    std::uint8_t keepBase = 0xff; // base = (base & keepBase) + addBase
-    std::uint8_t addBase = 0;
-    std::uint8_t addPower = 0;  // power = base + addPower
-    std::uint8_t flags = 0;     // kCommon for 元, kExact for 正
-    std::uint8_t zeroAfter = 0; // kAfterYi, kAfterWan, kAfterYuan: seen when 零 follows
-    std::uint8_t isZero = 0;    // 0xff for 零
+    std::uint32_t token = rules::kGlyphCount;
+    std::uint64_t digit = 0;
+    std::uint64_t keepBase = ~std::uint64_t{0}; // base = (base & keepBase) + addBase
+    std::uint64_t addBase = 0;
+    std::uint64_t addPower = 0; // power = base + addPower
+    // kCommon for 元, kExactFlag for 正; kAfterYi, kAfterWan, kAfterYuan for
+    // 亿, 万, 圆 and 元, which count only where 零 follows.
+    std::uint32_t seen = 0;
+    // What of the next character's `seen` counts: all after 零, otherwise
+    // only the flags.
+    std::uint32_t keepNext = 0;
 };
-constexpr std::uint8_t kCommon = 1;
-constexpr std::uint8_t kExactFlag = 2;
-constexpr std::uint8_t kAfterYi = 4;
-constexpr std::uint8_t kAfterWan = 8;
-constexpr std::uint8_t kAfterYuan = 16;
+constexpr unsigned kCommon = 1;
+constexpr unsigned kExactFlag = 2;
+constexpr unsigned kFlags = kCommon | kExactFlag;
+constexpr unsigned kAfterYi = 4;
+constexpr unsigned kAfterWan = 8;
+constexpr unsigned kAfterYuan = 16;
 
 constexpr auto kFastSlots = [] {
     std::array<FastSlot, rules::detail::kSlots.size()> fast{};
@@ -157,14 +172,14 @@ constexpr auto kFastSlots = [] {
         f.key = slot.key;
         f.token = slot.token;
         const std::uint8_t t = slot.token;
-        auto setBase = [&f](std::uint8_t base) {
+        auto setBase = [&f](std::uint64_t base) {
             f.keepBase = 0;
             f.addBase = base;
         };
         if (t <= 9) {
             f.digit = t;
         } else if (t >= rules::kShi && t <= rules::kQian) {
-            f.addPower = static_cast<std::uint8_t>(t - rules::kShi + 1);
+            f.addPower = t - rules::kShi + 1u;
         } else if (t == rules::kWan) {
             f.addBase = 4;
         } else if (t == rules::kYi) {
@@ -176,55 +191,79 @@ constexpr auto kFastSlots = [] {
         } else if (t == rules::kFen) {
             setBase(0);
         }
-        f.flags = t == rules::kYuanCommon ? kCommon : t == rules::kExact ? kExactFlag : 0;
-        f.zeroAfter = t == rules::kYi                                      ? kAfterYi
-                      : t == rules::kWan                                   ? kAfterWan
-                      : t == rules::kYuanFormal || t == rules::kYuanCommon ? kAfterYuan
-                                                                           : 0;
-        f.isZero = t == 0 ? 0xff : 0;
+        f.seen = (t == rules::kYuanCommon ? kCommon
+                  : t == rules::kExact    ? kExactFlag
+                                          : 0) |
+                 (t == rules::kYi                                      ? kAfterYi
+                  : t == rules::kWan                                   ? kAfterWan
+                  : t == rules::kYuanFormal || t == rules::kYuanCommon ? kAfterYuan
+                                                                       : 0);
+        f.keepNext = t == 0 ? ~0u : kFlags;
         fast[s] = f;
     }
     return fast;
 }();
 
+// 10^k, and 0 past 10^19. A text's power never leaves the table: base is
+// at most 10 for 亿 plus 4 for each 万 after it, and power at most 3 more.
 constexpr auto kPowers = [] {
-    std::array<std::uint64_t, 256> pow{}; // 0 past 10^19: any base + offset fits
+    std::array<std::uint64_t, 256> pow{};
     pow[0] = 1;
     for (std::size_t k = 1; k < 20; ++k)
         pow[k] = pow[k - 1] * 10;
     return pow;
 }();
+static_assert(kPowers.size() > 10 + 4 * rules::kMaxTokens + 3);
+
+// 人民币, one word in three characters, compared whole.
+constexpr std::string_view kPrefixText = "人民币";
 
 // The fast road, for texts that are capital amounts. One pass from the
 // right turns the characters into tokens and works out the amount with no
-// check at all; then follow() alone decides. It gives up on the first
-// character that is not ours, and a text it does not accept goes to the
-// slow road.
-CapitalReading readWellFormed(std::string_view text, Tokens& tokens) {
+// check at all; then the writer's row alone decides. It gives up on the
+// first character that is not ours, and a text it does not accept goes to
+// the slow road.
+CapitalReading readWellFormed(std::string_view text) {
     const std::size_t n = text.size() / 3;
     if (text.size() % 3 != 0 || n > rules::kMaxTokens)
         return failure(ReadError::NotCapital, 0);
+    // The tokens stand where the writer's row for the same text would.
+    rules::TokenRow read{};
+    read.begin = rules::TokenRow::end - n;
+    std::uint8_t* const t = read.tokens.data() + read.begin;
+    const bool prefix = n > 3 && text.substr(0, kPrefixText.size()) == kPrefixText;
+    if (n >= 3) {
+        // Overwritten by the characters when they are not 人民币.
+        t[0] = rules::kRen;
+        t[1] = rules::kMin;
+        t[2] = rules::kBi;
+    }
+    const std::size_t first = prefix ? 3 : 0; // the first character to look up
+
     std::uint64_t fen = 0;
-    unsigned base = 0;
-    unsigned power = 0;
-    unsigned flags = 0;
-    unsigned zeroAfter = 0;
-    unsigned rightIsZero = 0;
-    auto step = [&](std::size_t i, std::uint32_t key) {
-        const FastSlot& f = kFastSlots[rules::detail::slotOf(key, rules::detail::kMultiplier)];
-        tokens.at[i] = f.token;
-        fen += f.digit * kPowers[power & 0xff];
+    std::uint64_t base = 0;
+    std::uint64_t power = 0;
+    unsigned seen = 0;
+    unsigned keep = kFlags;
+    const FastSlot* const slots = kFastSlots.data();
+    const std::uint64_t* const powers = kPowers.data();
+    auto step = [&](std::uint8_t* token, std::uint32_t key) {
+        const FastSlot& f = slots[rules::detail::slotOf(key, rules::detail::kMultiplier)];
+        *token = static_cast<std::uint8_t>(f.token);
+        fen += f.digit * powers[power];
         base = (base & f.keepBase) + f.addBase;
         power = base + f.addPower;
-        flags |= f.flags;
-        zeroAfter |= f.zeroAfter & rightIsZero;
-        rightIsZero = f.isZero;
+        seen |= f.seen & keep;
+        keep = f.keepNext;
         return f.key == key;
     };
     // Each character but the first is taken with the byte before it in one
     // four-byte load, where bytes are little-endian.
-    for (std::size_t i = n; --i > 0;) {
-        const char* const c = text.data() + 3 * i;
+    const char* c = text.data() + 3 * n;
+    std::uint8_t* token = t + n;
+    for (const char* const stop = text.data() + 3 * (first + 1); c != stop;) {
+        c -= 3;
+        --token;
         std::uint32_t key = 0;
         if constexpr (std::endian::native == std::endian::little) {
             std::memcpy(&key, c - 1, 4);
@@ -232,39 +271,40 @@ CapitalReading readWellFormed(std::string_view text, Tokens& tokens) {
         } else {
             key = rules::detail::keyOf({c, 3});
         }
-        if (!step(i, key))
+        if (!step(token, key))
             return failure(ReadError::NotCapital, 0);
     }
-    if (!step(0, rules::detail::keyOf(text.substr(0, 3))))
+    if (!step(t + first, rules::detail::keyOf(text.substr(3 * first, 3))))
         return failure(ReadError::NotCapital, 0);
-    tokens.size = n;
     if (fen > kMaxFen)
         return failure(ReadError::OutOfRange, 0);
 
+    // The style, worked out without a branch on what varies from text to
+    // text: 负 stands first, or after 人民币.
     CapitalReading r;
-    const auto& t = tokens.at;
-    r.style.prefix = t[0] == rules::kRen;
-    r.negative = t[r.style.prefix ? 3 : 0] == rules::kNegative && fen != 0;
+    r.style.prefix = prefix;
+    r.negative = (t[first] == rules::kNegative) & (fen != 0);
     r.fen = fen;
-    r.style.unit = (flags & kCommon) != 0 ? Unit::Common : Unit::Formal;
-    r.style.whole = (flags & kExactFlag) != 0 ? Whole::Exact : Whole::Whole;
+    r.style.unit = (seen & kCommon) != 0 ? Unit::Common : Unit::Formal;
+    r.style.whole = (seen & kExactFlag) != 0 ? Whole::Exact : Whole::Whole;
     r.style.wholeAfterJiao = t[n - 1] != rules::kJiao;
     // Which optional 零 the text has, guessed from the 零 that stand right
     // after 亿, 万 and 圆 (after 亿 it is the 万 place's when the 万 group is
     // zero and so not written). A wrong guess only sends the text the slow
     // way: the writer's row decides.
-    OptionalZeros zeros = OptionalZeros::None;
-    if ((zeroAfter & kAfterYuan) != 0)
-        zeros = zeros | OptionalZeros::Units;
-    if ((zeroAfter & kAfterWan) != 0)
-        zeros = zeros | OptionalZeros::Wan;
-    if ((zeroAfter & kAfterYi) != 0)
-        zeros = zeros | (fen / 1'000'000 % 10'000 == 0 ? OptionalZeros::Wan : OptionalZeros::Yi);
-    r.style.zeros = zeros;
+    constexpr auto bit = [](OptionalZeros zero) { return static_cast<unsigned>(zero); };
+    const unsigned yuanZero = (seen & kAfterYuan) != 0;
+    const unsigned wanZero = (seen & kAfterWan) != 0;
+    const unsigned yiZero = (seen & kAfterYi) != 0;
+    const unsigned wanGroupZero = fen / 1'000'000 % 10'000 == 0;
+    r.style.zeros =
+        static_cast<OptionalZeros>(yuanZero * bit(OptionalZeros::Units) |
+                                   (wanZero | (yiZero & wanGroupZero)) * bit(OptionalZeros::Wan) |
+                                   (yiZero & (wanGroupZero ^ 1)) * bit(OptionalZeros::Yi));
 
-    rules::TokenRow row;
+    rules::TokenRow row{};
     rules::WriteTokens(r.fen, r.negative, r.style, false, row);
-    if (row.size() == n && sameTokens(row.data(), t.data(), n))
+    if (row.begin == read.begin && sameRow(row, read))
         return r;
     return failure(ReadError::NotCapital, 0);
 }
@@ -438,10 +478,9 @@ CapitalReading diagnose(const Tokens& tokens) {
 CapitalReading ReadCapitals(std::string_view text) noexcept {
     if (text.empty())
         return failure(ReadError::Empty, 1);
-    Tokens tokens;
-    if (CapitalReading r = readWellFormed(text, tokens))
+    if (CapitalReading r = readWellFormed(text))
         return r;
-    tokens.size = 0;
+    Tokens tokens;
     while (!text.empty() && tokens.size < Tokens::capacity) {
         const rules::Decoded d = rules::DecodeOne(text);
         if (d.token == rules::kGlyphCount)

@@ -39,12 +39,6 @@ void WriteTokens(std::uint64_t fen, bool negative, const CapitalStyle& style, bo
     std::uint8_t* const tokens = row.tokens.data();
     std::size_t at = row.begin;
     auto prepend = [&](std::uint8_t token) { tokens[--at] = token; };
-    auto optionalZero = [&](OptionalZeros which, Token mark) {
-        if (marked)
-            prepend(mark);
-        else if (Has(style.zeros, which))
-            prepend(0);
-    };
     const std::uint8_t yuan = style.unit == Unit::Formal ? kYuanFormal : kYuanCommon;
     const std::uint8_t whole = style.whole == Whole::Whole ? kWhole : kExact;
 
@@ -53,30 +47,33 @@ void WriteTokens(std::uint64_t fen, bool negative, const CapitalStyle& style, bo
     } else {
         const std::uint64_t integer = fen / 100;
         const auto cents = static_cast<std::uint32_t>(fen % 100);
-        const auto jiao = static_cast<std::uint8_t>(cents / 10);
-        const auto hundredths = static_cast<std::uint8_t>(cents % 10);
+        const std::uint32_t jiao = cents / 10;
+        const std::uint32_t hundredths = cents % 10;
+        const auto units = static_cast<std::uint32_t>(integer % 10);
+        const std::uint32_t hasFen = hundredths != 0;
+        const std::uint32_t hasJiao = jiao != 0;
+        const std::uint32_t hasInteger = integer != 0;
 
-        if (hundredths != 0) {
-            prepend(kFen);
-            prepend(hundredths);
-        } else if (jiao == 0 || style.wholeAfterJiao) {
-            prepend(whole);
-        }
-        if (jiao != 0) {
-            prepend(kJiao);
-            prepend(jiao);
-            if (integer != 0 && integer % 10 == 0)
-                optionalZero(OptionalZeros::Units, kOptionalUnits);
-        } else if (hundredths != 0 && integer != 0) {
-            prepend(0);
-        }
+        // 角 and 分 vary as much as the digits, so they are written as the
+        // places below are: candidates stored, the count kept decided by
+        // masks. First 分 and its digit, or else the closing word.
+        tokens[at - 1] = hasFen != 0 ? std::uint8_t{kFen} : whole;
+        tokens[at - 2] = static_cast<std::uint8_t>(hundredths);
+        at -= 2 * hasFen + ((hasFen ^ 1) & ((hasJiao ^ 1) | style.wholeAfterJiao));
+        // Then 角 and its digit, with the optional 零 of a zero units digit
+        // before them; or else the 零 that 分 wants after 圆.
+        const std::uint32_t unitsZero =
+            hasJiao & hasInteger & (units == 0) & (marked | Has(style.zeros, OptionalZeros::Units));
+        tokens[at - 1] = static_cast<std::uint8_t>(kJiao & (0u - hasJiao));
+        tokens[at - 2] = static_cast<std::uint8_t>(jiao);
+        tokens[at - 3] = marked ? kOptionalUnits : 0;
+        at -= 2 * hasJiao + unitsZero + ((hasJiao ^ 1) & hasFen & hasInteger);
 
         if (integer != 0) {
             const std::uint32_t wanZeroWritten = marked || Has(style.zeros, OptionalZeros::Wan);
             const std::uint32_t yiZeroWritten = marked || Has(style.zeros, OptionalZeros::Yi);
             const std::uint32_t wanGroupWritten = integer / 10000 % 10000 != 0;
 
-            const auto units = static_cast<std::uint32_t>(integer % 10);
             prepend(yuan);
             tokens[at - 1] = static_cast<std::uint8_t>(units);
             at -= units != 0;
@@ -123,11 +120,10 @@ void WriteTokens(std::uint64_t fen, bool negative, const CapitalStyle& style, bo
         if (negative)
             prepend(kNegative);
     }
-    if (style.prefix) {
-        prepend(kBi);
-        prepend(kMin);
-        prepend(kRen);
-    }
+    tokens[at - 1] = kBi;
+    tokens[at - 2] = kMin;
+    tokens[at - 3] = kRen;
+    at -= 3 * std::size_t{style.prefix};
     row.begin = at;
 }
 

@@ -96,12 +96,12 @@ inline constexpr std::array<Alias, 5> kTraditional = {{
 inline constexpr std::size_t kMaxTokens = kMaxCapitalBytes / 3;
 
 // A row of tokens written from the right: the row is [begin, end). Two
-// spare slots before the longest row let a place store both of its
-// candidate tokens before it knows how many it keeps.
+// spare slots before the longest row let a step store all of its candidate
+// tokens before it knows how many it keeps; the whole is rounded up to
+// eight-byte words, so that rows can be compared a word at a time.
 struct TokenRow {
-    static constexpr std::size_t end = kMaxTokens + 2;
-    // Eight bytes past the end, so that rows can be compared a word at a time.
-    std::array<std::uint8_t, end + 8> tokens;
+    static constexpr std::size_t end = (kMaxTokens + 2 + 7) / 8 * 8;
+    std::array<std::uint8_t, end> tokens;
     std::size_t begin = end;
 
     void prepend(std::uint8_t token) { tokens[--begin] = token; }

@@ -122,6 +122,21 @@ quenlith-cli: line 6: 系统提示：第4个字：金额超出范围，须小于
  line 3: 系统提示：第1个字：不是大写数字或单位
  line 4: 系统提示：第4个字：金额已结束，后面还有文字" "hostile stderr"
     ;;
+read_back)
+    # Amounts of every length, with zeros inside and at both ends, written
+    # and read back: the integer digits and decimals come out as typed.
+    amounts=()
+    for int in 0 7 10 305 4000 60009 100000 1234567 10000000 99999999 100000000 \
+        100000001 987654321 1000000000 20000000003 400050006007 9999999999999; do
+        for cents in 00 05 50 99; do
+            amounts+=("$int.$cents" "-$int.$cents")
+        done
+    done
+    printf '%s\n' "${amounts[@]}" | "$cli" >"$work/capitals" || fail "writing the amounts"
+    run "$work/capitals" --read
+    expect_eq "$status" 0 "exit status"
+    expect_eq "$out" "$(printf '%s\n' "${amounts[@]}" | sed 's/^-\(0\.00\)$/\1/')" "amounts read back"
+    ;;
 ordered_streams)
     # One destination for both streams: the lines come out in order.
     "$cli" 1 x 2 >"$work/both" 2>&1
