@@ -25,13 +25,36 @@ quenlithReady.then((q) => {
     edit.select();
   }
 
-  // Shows `message` modally; `then` runs when the box is closed.
+  // Shows `message` modally; `then` runs when the box is closed. The box
+  // closes inside the key or click that closes it and the command goes on
+  // there, as after a modal box in the window: the dialog's own close event
+  // comes a task later, and a key typed at once would land before it.
+  let afterInformation = null;
   function showInformation(message, then) {
     $('InfoText').textContent = message;
-    InfoBox.addEventListener('close', then, { once: true });
+    afterInformation = then;
     InfoBox.showModal();
     $('InfoOK').focus();
   }
+  function closeInformation() {
+    if (InfoBox.open) InfoBox.close();
+    const then = afterInformation;
+    afterInformation = null;
+    if (then) then();
+  }
+  InfoBox.addEventListener('keydown', (e) => {
+    if (e.key !== 'Enter' && e.key !== 'Escape') return;
+    e.preventDefault();
+    closeInformation();
+  });
+  $('InfoOK').addEventListener('click', (e) => {
+    e.preventDefault();
+    closeInformation();
+  });
+  // Any other way the box closes (the browser's own close request).
+  InfoBox.addEventListener('close', () => {
+    if (afterInformation) closeInformation();
+  });
 
   // ---- Decimal separator: the browser's language, by the window's rule ----
 
