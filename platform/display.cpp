@@ -1,6 +1,7 @@
 #include "display.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace quenlith::platform {
 
@@ -11,6 +12,23 @@ std::string startHint(std::string_view program) {
 }
 
 } // namespace
+
+void AdoptDisplayArguments(int argc, char** argv) {
+#if defined(__unix__) && !defined(__APPLE__)
+    for (int i = 1; i + 1 < argc; ++i) {
+        const char* name = argv[i];
+        if (name[0] == '-' && name[1] == '-')
+            ++name;
+        if (std::strcmp(name, "-display") == 0)
+            setenv("DISPLAY", argv[++i], 1);
+        else if (std::strcmp(name, "-platform") == 0)
+            setenv("QT_QPA_PLATFORM", argv[++i], 1);
+    }
+#else
+    (void)argc;
+    (void)argv;
+#endif
+}
 
 std::optional<std::string> MissingDisplayMessage(const char* program) {
 #if defined(__unix__) && !defined(__APPLE__)

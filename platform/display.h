@@ -9,6 +9,12 @@
 
 namespace quenlith::platform {
 
+// Qt's own -display and -platform arguments (also --display, --platform),
+// put into DISPLAY and QT_QPA_PLATFORM, so that the checks below and the
+// processes the program starts (the clipboard keeper) use the display and
+// platform that Qt will. The arguments stay for Qt to read.
+void AdoptDisplayArguments(int argc, char** argv);
+
 // A message for the person when no display can be reached (Linux and other
 // X11 or Wayland systems: neither DISPLAY nor WAYLAND_DISPLAY is set and no
 // Qt platform plugin was chosen); std::nullopt when one may be.

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "quenlith";
     if (qt::IsClipboardKeeper(argc, argv))
         return qt::RunClipboardKeeper(argc, argv);
+    quenlith::platform::AdoptDisplayArguments(argc, argv);
     if (const auto message = quenlith::platform::MissingDisplayMessage(program.c_str())) {
         std::fprintf(stderr, "%s\n", message->c_str());
         return 1;
@@ -27,5 +28,6 @@ int main(int argc, char** argv) {
     app.setWindowIcon(quenlith::ProgramIcon());
     qt::BindInformationSeamToBox();
     app.CreateForm(quenlith::FormMain);
+    app.setKeepsClipboardAfterExit(true);
     return app.Run();
 }
