@@ -77,7 +77,8 @@ int TApplication::Run() {
     CentreOnScreen(m_mainForm.get());
     const int code = exec();
     // The window is gone already; what remains is quick.
-    KeepClipboardAfterExit();
+    if (m_keepsClipboard)
+        KeepClipboardAfterExit();
     return code;
 }
 

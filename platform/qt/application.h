@@ -47,6 +47,11 @@ public:
     // until the main form closes; returns the loop's exit code.
     int Run();
 
+    // Whether Run() hands the clipboard to a keeper process at the end
+    // (see clipboard_keeper.h); only a program whose main() answers the
+    // keeper's argument may ask for it. Off by default.
+    void setKeepsClipboardAfterExit(bool keeps) { m_keepsClipboard = keeps; }
+
     // The one-byte decimal separator of the user's locale, read at start
     // and again when the locale changes.
     char decimalSeparator() const { return m_decimalSeparator; }
@@ -79,6 +84,7 @@ private:
     SeparatorSource m_separatorSource;
     ErrorBox m_errorBox;
     std::unique_ptr<QTranslator> m_qtTranslator;
+    bool m_keepsClipboard = false;
 };
 
 // Shows the exception being handled in the application's error box (on

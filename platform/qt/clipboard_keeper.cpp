@@ -149,7 +149,13 @@ int RunClipboardKeeper(int argc, char** argv) {
     }
     QGuiApplication app(argc, argv);
     QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setText(QString::fromUtf8(text));
+    const QString kept = QString::fromUtf8(text);
+    // The program waits only so long for the hand-over; a keeper that comes
+    // later must not take back a clipboard that someone has filled since.
+    const QString current = clipboard->text();
+    if (!current.isEmpty() && current != kept)
+        return 0;
+    clipboard->setText(kept);
     if (!clipboard->ownsClipboard())
         return 1;
     QObject::connect(clipboard, &QClipboard::changed, &app, [clipboard](QClipboard::Mode mode) {
