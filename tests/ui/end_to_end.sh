@@ -31,7 +31,7 @@ poll() {
 
 # The keeper processes of this binary that serve the clipboard after exit.
 keeper_pids() {
-    ps -eo pid=,args= | awk -v want="$app --keep-clipboard" \
+    ps -eo pid=,args= | awk -v want="$(readlink -f "$app") --keep-clipboard" \
         '{ pid = $1; sub(/^ *[0-9]+ /, ""); if ($0 == want) print pid }'
 }
 
@@ -174,8 +174,9 @@ app_pid=""
 
 # ... and the clipboard keeps its text after it, until another program
 # takes the clipboard over; the keeper then ends.
-clipboard_is "伍圆整" || fail "clipboard after exit: [$(clipboard)]"
-[[ -n $(keeper_pids) ]] || fail "no process keeps the clipboard"
+wait_clipboard "伍圆整"
+keeper() { [[ -n $(keeper_pids) ]]; }
+poll 5 keeper || fail "no process keeps the clipboard"
 printf 'other' | xclip -quiet -selection clipboard -i 2>/dev/null &
 server_pids+=($!)
 wait_clipboard "other"
