@@ -23,10 +23,10 @@ using namespace quenlith;
     std::abort();
 }
 
-// The text as the writer would spell it.
+// The text as the writer would spell it: the traditional forms replaced,
+// and a zero written 零 only when the text is one of the spellings of zero
+// (零, 零圆整 and its 元 and 正 forms), with 人民币 where the style says.
 std::string writerSpelling(std::string_view text, const CapitalReading& reading) {
-    if (reading.fen == 0)
-        return reading.style.prefix ? "人民币零" : "零";
     constexpr std::array<std::array<std::string_view, 2>, 5> kTraditional = {{
         {"貳", "贰"},
         {"陸", "陆"},
@@ -43,7 +43,20 @@ std::string writerSpelling(std::string_view text, const CapitalReading& reading)
         }
         out += ch;
     }
-    return out;
+    if (reading.fen != 0)
+        return out;
+    constexpr std::string_view kPrefix = "人民币";
+    std::string_view rest = out;
+    const bool prefixed = rest.substr(0, kPrefix.size()) == kPrefix;
+    if (prefixed)
+        rest.remove_prefix(kPrefix.size());
+    constexpr std::array<std::string_view, 5> kZeroForms = {"零", "零圆整", "零圆正", "零元整",
+                                                            "零元正"};
+    for (const std::string_view zero : kZeroForms) {
+        if (rest == zero && prefixed == reading.style.prefix)
+            return prefixed ? "人民币零" : "零";
+    }
+    return out; // any other spelling of zero is not what the writer writes
 }
 
 } // namespace
