@@ -16,8 +16,8 @@ export async function serve(folder) {
   const server = createServer(async (request, response) => {
     const path = new URL(request.url, 'http://127.0.0.1').pathname;
     served.push(path);
-    const file = join(root, path === '/' ? 'index.html' : decodeURIComponent(path));
     try {
+      const file = join(root, path === '/' ? 'index.html' : decodeURIComponent(path));
       if (!file.startsWith(root + '/')) throw new Error('outside the folder');
       const body = await readFile(file);
       response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
