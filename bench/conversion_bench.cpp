@@ -2,9 +2,9 @@
 // realistic random amounts of amounts.h (100,000 of them, cycled).
 // Target: the whole conversion of one amount under 150 ns.
 #include "amounts.h"
-#include "conversion/capital_amount.h"
-#include "conversion/capital_reader.h"
-#include "platform/amount_text.h"
+#include <quenlith/amount_text.h>
+#include <quenlith/conversion/capital_amount.h>
+#include <quenlith/conversion/capital_reader.h>
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +23,7 @@ const std::vector<bench::Amount>& amounts() {
 std::vector<double> parsedAmounts() {
     std::vector<double> values;
     for (const auto& a : amounts())
-        values.push_back(platform::TextToAmount(a.text, '.'));
+        values.push_back(TextToAmount(a.text, '.'));
     return values;
 }
 
@@ -49,7 +49,7 @@ void BM_Parse(benchmark::State& state) {
     const auto& all = amounts();
     std::size_t i = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(platform::TextToAmount(all[i++ % all.size()].text, '.'));
+        benchmark::DoNotOptimize(TextToAmount(all[i++ % all.size()].text, '.'));
 }
 BENCHMARK(BM_Parse);
 
@@ -58,17 +58,16 @@ void BM_PlainTextToFen(benchmark::State& state) {
     std::size_t i = 0;
     bool negative = false;
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            platform::PlainTextToFen(all[i++ % all.size()].text, '.', negative));
+        benchmark::DoNotOptimize(PlainTextToFen(all[i++ % all.size()].text, '.', negative));
 }
 BENCHMARK(BM_PlainTextToFen);
 
 void BM_Format(benchmark::State& state) {
     const auto values = parsedAmounts();
-    char out[platform::kMaxAmountTextBytes];
+    char out[kMaxAmountTextBytes];
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(platform::FormatAmountTo(values[i++ % values.size()], '.', out));
+        benchmark::DoNotOptimize(FormatAmountTo(values[i++ % values.size()], '.', out));
         benchmark::ClobberMemory();
     }
 }
@@ -89,7 +88,7 @@ void BM_WholeConversion(benchmark::State& state) {
     CapitalBuffer buffer;
     std::size_t i = 0;
     for (auto _ : state) {
-        const double amount = platform::TextToAmount(all[i++ % all.size()].text, '.');
+        const double amount = TextToAmount(all[i++ % all.size()].text, '.');
         benchmark::DoNotOptimize(CapitalsOf(amount, buffer));
     }
 }

@@ -3,7 +3,7 @@
 // writes the same amounts' capital texts instead, each in a style drawn at
 // random (圆/元, 整/正, prefix, optional 零, 整 after 角), for reading.
 #include "amounts.h"
-#include "conversion/capital_amount.h"
+#include <quenlith/conversion/capital_amount.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,9 +2,9 @@
 // styles the bill rules allow, and reads capital text back to amounts, for
 // scripts and spreadsheets; one output line per input line so that lines
 // stay aligned.
-#include "conversion/capital_amount.h"
-#include "conversion/capital_reader.h"
-#include "platform/amount_text.h"
+#include <quenlith/amount_text.h>
+#include <quenlith/conversion/capital_amount.h>
+#include <quenlith/conversion/capital_reader.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -160,20 +160,20 @@ public:
         std::string_view failure = kNotANumber;
         if (!tooLong) {
             bool negative = false;
-            if (const auto fen = platform::PlainTextToFen(text, '.', negative)) {
+            if (const auto fen = PlainTextToFen(text, '.', negative)) {
                 m_out.line(*CapitalsOfFen(*fen, negative, m_style, m_buffer));
                 return;
             }
             try {
-                const double amount = platform::TextToAmount(text, '.');
+                const double amount = TextToAmount(text, '.');
                 if (const auto capitals = CapitalsOf(amount, m_style, m_buffer)) {
                     m_out.line(*capitals);
                     return;
                 }
                 failure = kRangeMessage;
-            } catch (const platform::EConvertError&) {
+            } catch (const EConvertError&) {
                 failure = kNotANumber;
-            } catch (const platform::EOverflow&) {
+            } catch (const EOverflow&) {
                 failure = kOtherFailure;
             }
         }
@@ -197,7 +197,7 @@ public:
         // Most lines have nothing to trim.
         if (text.empty() || static_cast<unsigned char>(text.front()) <= 32 ||
             static_cast<unsigned char>(text.back()) <= 32)
-            text = platform::Trim(text);
+            text = Trim(text);
         const CapitalReading reading = ReadCapitals(text);
         if (reading && !tooLong) {
             char* const out = m_out.reserve(kMaxAmountLine);

@@ -1,7 +1,7 @@
 #include "amount_to_capitals.h"
 
-#include "capital_amount.h"
 #include "platform/information.h"
+#include <quenlith/conversion/capital_amount.h>
 
 namespace quenlith {
 

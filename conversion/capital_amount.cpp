@@ -1,7 +1,7 @@
-#include "capital_amount.h"
+#include <quenlith/conversion/capital_amount.h>
 
 #include "capital_rules.h"
-#include "platform/amount_text.h"
+#include <quenlith/amount_text.h>
 
 #include <cmath>
 #include <cstring>
@@ -37,7 +37,7 @@ std::optional<std::string_view> CapitalsOf(double amount, const CapitalStyle& st
                                            CapitalBuffer& buffer) {
     if (!std::isfinite(amount))
         return std::nullopt;
-    const auto fen = platform::RoundToFen(std::fabs(amount));
+    const auto fen = RoundToFen(std::fabs(amount));
     if (!fen)
         return std::nullopt;
     return CapitalsOfFen(*fen, std::signbit(amount), style, buffer);

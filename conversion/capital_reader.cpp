@@ -1,4 +1,4 @@
-#include "capital_reader.h"
+#include <quenlith/conversion/capital_reader.h>
 
 #include "capital_rules.h"
 

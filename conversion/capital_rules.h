@@ -6,8 +6,8 @@
 // exactly when the writer could have written it. Internal to the core.
 #pragma once
 
-#include "capital_amount.h"
-#include "capital_style.h"
+#include <quenlith/conversion/capital_amount.h>
+#include <quenlith/conversion/capital_style.h>
 
 #include <array>
 #include <cstddef>

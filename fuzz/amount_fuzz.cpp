@@ -3,9 +3,9 @@
 // characters the conversion writes, which reads back as the amount, a
 // refusal, or one of the two parse exceptions; and where the short road
 // for plain texts applies it must agree with the road through the double.
-#include "conversion/capital_amount.h"
-#include "conversion/capital_reader.h"
-#include "platform/amount_text.h"
+#include <quenlith/amount_text.h>
+#include <quenlith/conversion/capital_amount.h>
+#include <quenlith/conversion/capital_reader.h>
 
 #include <cmath>
 #include <cstdint>
@@ -41,27 +41,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                                                              : '.';
     double amount = 0;
     try {
-        amount = platform::TextToAmount(text, sep);
-    } catch (const platform::EConvertError&) {
+        amount = TextToAmount(text, sep);
+    } catch (const EConvertError&) {
         return 0;
-    } catch (const platform::EOverflow&) {
+    } catch (const EOverflow&) {
         return 0;
     }
     if (!std::isfinite(amount))
         broken("the parse returned a value that is not finite");
 
-    char fast[platform::kMaxAmountTextBytes];
-    char reference[platform::kMaxAmountTextBytes];
-    const std::size_t n = platform::FormatAmountTo(amount, '.', fast);
+    char fast[kMaxAmountTextBytes];
+    char reference[kMaxAmountTextBytes];
+    const std::size_t n = FormatAmountTo(amount, '.', fast);
     const std::size_t m =
-        platform::detail::formatBy18Digits(std::signbit(amount), std::fabs(amount), '.', reference);
+        detail::formatBy18Digits(std::signbit(amount), std::fabs(amount), '.', reference);
     if (std::string_view(fast, n) != std::string_view(reference, m))
         broken("the exact formatting disagrees with the 18-digit rule");
 
     bool plainNegative = false;
-    if (const auto fen = platform::PlainTextToFen(text, sep, plainNegative)) {
-        if (*fen != platform::RoundToFen(std::fabs(amount)) ||
-            plainNegative != std::signbit(amount))
+    if (const auto fen = PlainTextToFen(text, sep, plainNegative)) {
+        if (*fen != RoundToFen(std::fabs(amount)) || plainNegative != std::signbit(amount))
             broken("the short road for plain texts disagrees with the double");
     }
 
@@ -85,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             broken("the capital text holds a character the conversion never writes");
     }
     const auto reading = ReadCapitals(*capitals);
-    if (!reading || reading.fen != platform::RoundToFen(std::fabs(amount)) ||
+    if (!reading || reading.fen != RoundToFen(std::fabs(amount)) ||
         reading.negative != (std::signbit(amount) && reading.fen != 0))
         broken("the capital text does not read back as its amount");
     return 0;

@@ -4,8 +4,8 @@
 // text, up to what the writer never writes: the traditional forms (貳 陸
 // 億 萬 圓 come back as 贰 陆 亿 万 圆) and the long zero forms (零圆整
 // comes back as 零).
-#include "conversion/capital_amount.h"
-#include "conversion/capital_reader.h"
+#include <quenlith/conversion/capital_amount.h>
+#include <quenlith/conversion/capital_reader.h>
 
 #include <array>
 #include <cstdint>

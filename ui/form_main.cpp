@@ -3,10 +3,10 @@
 #include "ui_form_main.h"
 
 #include "conversion/amount_to_capitals.h"
-#include "platform/amount_text.h"
 #include "platform/information.h"
 #include "platform/qt/application.h"
 #include "platform/qt/clipboard.h"
+#include <quenlith/amount_text.h>
 
 #include <string>
 
@@ -60,10 +60,10 @@ void TFormMain::BtnChangeClick() {
         std::string result;
         try {
             const std::string amountText = EdtN->text().toStdString();
-            const double amount = platform::TextToAmount(amountText, decimalSeparator());
+            const double amount = TextToAmount(amountText, decimalSeparator());
             AmountToCapitals(amount, result);
             EdtC->setText(QString::fromStdString(result));
-        } catch (const platform::EConvertError&) {
+        } catch (const EConvertError&) {
             platform::ShowInformation(texts::kNotANumber);
             focusAndSelect(EdtN);
             return;
@@ -105,7 +105,7 @@ void TFormMain::EdtCKeyPress(char& key) {
 
 void TFormMain::BtnCopyClick() {
     RunCommand([this] {
-        if (platform::Trim(EdtC->text().toStdString()).empty()) {
+        if (Trim(EdtC->text().toStdString()).empty()) {
             StuBar->showMessage(QString::fromUtf8(texts::kNothingToCopy));
             return;
         }

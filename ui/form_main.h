@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/qt/controls.h"
-#include "window_texts.h"
+#include <quenlith/messages.h>
 
 #include <QIcon>
 #include <QStatusBar>

@@ -1,9 +1,9 @@
 #include "quenlith_web.h"
 
-#include "conversion/capital_amount.h"
-#include "conversion/capital_reader.h"
-#include "platform/amount_text.h"
-#include "ui/window_texts.h"
+#include <quenlith/amount_text.h>
+#include <quenlith/conversion/capital_amount.h>
+#include <quenlith/conversion/capital_reader.h>
+#include <quenlith/messages.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -69,8 +69,8 @@ int quenlith_to_capitals(const char* text, std::size_t length, char separator, u
     double amount = 0;
     // The window's two boxes: a text that is no number, and any other failure.
     try {
-        amount = platform::TextToAmount({text, length}, separator);
-    } catch (const platform::EConvertError&) {
+        amount = TextToAmount({text, length}, separator);
+    } catch (const EConvertError&) {
         return answer(QUENLITH_NOT_A_NUMBER, texts::kNotANumber, out, capacity, written);
     } catch (...) {
         return answer(QUENLITH_OTHER_FAILURE, texts::kOtherFailure, out, capacity, written);
@@ -97,11 +97,11 @@ int quenlith_read_capitals(const char* text, std::size_t length, char* out, std:
 }
 
 char quenlith_decimal_separator_from(const char* text, std::size_t length) {
-    return platform::DecimalSeparatorFrom({text, length});
+    return DecimalSeparatorFrom({text, length});
 }
 
 void quenlith_trim(const char* text, std::size_t length, std::size_t* begin, std::size_t* end) {
-    const std::string_view trimmed = platform::Trim({text, length});
+    const std::string_view trimmed = Trim({text, length});
     *begin = static_cast<std::size_t>(trimmed.data() - text);
     *end = *begin + trimmed.size();
 }

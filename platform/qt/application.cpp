@@ -1,9 +1,9 @@
 #include "application.h"
 
-#include "platform/amount_text.h"
 #include "platform/error_text.h"
 #include "platform/qt/clipboard_keeper.h"
 #include "platform/qt/fonts.h"
+#include <quenlith/amount_text.h>
 
 #include <QEvent>
 #include <QLibraryInfo>

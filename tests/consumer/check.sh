@@ -27,8 +27,8 @@ done
 headers=$(cd "$prefix/include/quenlith" && find . -name '*.h' | sed 's|^\./||' | sort)
 [[ -n $headers ]] || fail "no headers installed"
 for h in $headers; do
-    printf '#include "%s"\n' "$h" |
-        $cxx $cxxflags -std=c++20 -fsyntax-only -I"$prefix/include/quenlith" -x c++ - 2>"$work/log" ||
+    printf '#include <quenlith/%s>\n' "$h" |
+        $cxx $cxxflags -std=c++20 -fsyntax-only -I"$prefix/include" -x c++ - 2>"$work/log" ||
         fail "$h does not compile alone from the prefix: $(cat "$work/log")"
 done
 

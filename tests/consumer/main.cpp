@@ -1,6 +1,6 @@
-#include "conversion/capital_amount.h"
-#include "conversion/capital_reader.h"
-#include "platform/amount_text.h"
+#include <quenlith/amount_text.h>
+#include <quenlith/conversion/capital_amount.h>
+#include <quenlith/conversion/capital_reader.h>
 
 #include <cstdio>
 #include <exception>
@@ -11,7 +11,7 @@
 int main(int argc, char** argv) {
     try {
         // Throws EConvertError for a text that is no number, EOverflow beyond a double.
-        const double amount = quenlith::platform::TextToAmount(argc > 1 ? argv[1] : "123.45", '.');
+        const double amount = quenlith::TextToAmount(argc > 1 ? argv[1] : "123.45", '.');
         // std::nullopt for ten trillion yuan and more.
         const std::optional<std::string> text = quenlith::CapitalsOf(amount);
         const std::optional<std::string> styled =

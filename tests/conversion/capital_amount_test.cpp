@@ -1,6 +1,6 @@
 #include "conversion/amount_to_capitals.h"
-#include "conversion/capital_amount.h"
 #include "platform/information.h"
+#include <quenlith/conversion/capital_amount.h>
 
 #include <gtest/gtest.h>
 

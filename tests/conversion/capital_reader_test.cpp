@@ -1,5 +1,5 @@
-#include "conversion/capital_amount.h"
-#include "conversion/capital_reader.h"
+#include <quenlith/conversion/capital_amount.h>
+#include <quenlith/conversion/capital_reader.h>
 
 #include <gtest/gtest.h>
 

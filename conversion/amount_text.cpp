@@ -1,4 +1,4 @@
-#include "amount_text.h"
+#include <quenlith/amount_text.h>
 
 #include <array>
 #include <charconv>
@@ -12,7 +12,7 @@
 #include <fast_float/fast_float.h>
 #endif
 
-namespace quenlith::platform {
+namespace quenlith {
 
 namespace {
 
@@ -445,4 +445,4 @@ char DecimalSeparatorFrom(std::string_view localeText) {
     return usable ? c : '.';
 }
 
-} // namespace quenlith::platform
+} // namespace quenlith

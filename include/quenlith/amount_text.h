@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace quenlith::platform {
+namespace quenlith {
 
 // The text is not a number, or its value lies beyond the extended range
 // (about 1.19e4932).
@@ -85,4 +85,4 @@ namespace detail {
 std::size_t formatBy18Digits(bool negative, double magnitude, char sep, char* out);
 } // namespace detail
 
-} // namespace quenlith::platform
+} // namespace quenlith

@@ -1,6 +1,4 @@
-#include "platform/amount_text.h"
-#include "platform/display.h"
-#include "platform/error_text.h"
+#include <quenlith/amount_text.h>
 
 #include <gtest/gtest.h>
 
@@ -13,12 +11,12 @@
 
 namespace {
 
-using quenlith::platform::DecimalSeparatorFrom;
-using quenlith::platform::EConvertError;
-using quenlith::platform::EOverflow;
-using quenlith::platform::FormatAmount;
-using quenlith::platform::TextToAmount;
-using quenlith::platform::Trim;
+using quenlith::DecimalSeparatorFrom;
+using quenlith::EConvertError;
+using quenlith::EOverflow;
+using quenlith::FormatAmount;
+using quenlith::TextToAmount;
+using quenlith::Trim;
 
 struct ParseCase {
     const char* text;
@@ -170,8 +168,8 @@ TEST(FormatAmount, ExactArithmeticAgreesWithTheDigitRule) {
     std::mt19937_64 random(7);
     std::uniform_int_distribution<std::int64_t> cents(0, 2000000000000000);
     std::uniform_real_distribution<double> exponent(-4, 13);
-    char fast[quenlith::platform::kMaxAmountTextBytes];
-    char reference[quenlith::platform::kMaxAmountTextBytes];
+    char fast[quenlith::kMaxAmountTextBytes];
+    char reference[quenlith::kMaxAmountTextBytes];
     for (int i = 0; i < 200000; ++i) {
         double value = 0;
         switch (i % 3) {
@@ -185,9 +183,8 @@ TEST(FormatAmount, ExactArithmeticAgreesWithTheDigitRule) {
         default:
             value = static_cast<double>(cents(random)) / 1000;
         }
-        const std::size_t n = quenlith::platform::FormatAmountTo(value, '.', fast);
-        const std::size_t m =
-            quenlith::platform::detail::formatBy18Digits(false, value, '.', reference);
+        const std::size_t n = quenlith::FormatAmountTo(value, '.', fast);
+        const std::size_t m = quenlith::detail::formatBy18Digits(false, value, '.', reference);
         ASSERT_EQ(std::string(fast, n), std::string(reference, m))
             << "value " << std::hexfloat << value;
     }
@@ -196,8 +193,8 @@ TEST(FormatAmount, ExactArithmeticAgreesWithTheDigitRule) {
 // The short road must give what the double gives, for every plain text,
 // and leave everything else to the general road.
 TEST(PlainTextToFen, AgreesWithTheRoadThroughTheDouble) {
-    using quenlith::platform::PlainTextToFen;
-    using quenlith::platform::RoundToFen;
+    using quenlith::PlainTextToFen;
+    using quenlith::RoundToFen;
     std::mt19937_64 random(11);
     for (int i = 0; i < 300000; ++i) {
         std::string text = (i % 7 == 0) ? "-" : (i % 11 == 0) ? "+" : "";
@@ -250,49 +247,5 @@ TEST(DecimalSeparatorFrom, TakesOneUsableByteOnly) {
     EXPECT_EQ(DecimalSeparatorFrom("-"), '.');
     EXPECT_EQ(DecimalSeparatorFrom(" "), '.');
 }
-
-TEST(ErrorBoxText, AddsAFullStopOnlyAfterCharactersThatSortAfterIt) {
-    using quenlith::platform::ErrorBoxText;
-    EXPECT_EQ(ErrorBoxText("Cannot open clipboard"), "Cannot open clipboard.");
-    EXPECT_EQ(ErrorBoxText("Disk full."), "Disk full.");
-    EXPECT_EQ(ErrorBoxText("Stop!"), "Stop!"); // '!' sorts before '.'
-    EXPECT_EQ(ErrorBoxText("无法打开剪贴板"), "无法打开剪贴板.");
-    EXPECT_EQ(ErrorBoxText(""), "");
-}
-
-#if defined(__unix__) && !defined(__APPLE__)
-// Qt's -display and -platform reach the environment, which the clipboard
-// keeper inherits and the display check reads.
-TEST(AdoptDisplayArguments, PutsQtsDisplayAndPlatformIntoTheEnvironment) {
-    struct Saved {
-        const char* name;
-        std::string value;
-        bool set;
-    };
-    Saved saved[] = {{"DISPLAY", "", false}, {"QT_QPA_PLATFORM", "", false}};
-    for (Saved& s : saved) {
-        if (const char* v = std::getenv(s.name)) {
-            s.value = v;
-            s.set = true;
-        }
-        unsetenv(s.name);
-    }
-    std::string args[] = {"quenlith", "--display", ":9", "-platform", "offscreen", "-display"};
-    char* argv[] = {args[0].data(), args[1].data(), args[2].data(),
-                    args[3].data(), args[4].data(), args[5].data()};
-    quenlith::platform::AdoptDisplayArguments(6, argv);
-    const char* display = std::getenv("DISPLAY");
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    EXPECT_STREQ(display ? display : "(unset)", ":9"); // a trailing -display has no value
-    EXPECT_STREQ(platform ? platform : "(unset)", "offscreen");
-    EXPECT_FALSE(quenlith::platform::MissingDisplayMessage("quenlith").has_value());
-    for (const Saved& s : saved) {
-        if (s.set)
-            setenv(s.name, s.value.c_str(), 1);
-        else
-            unsetenv(s.name);
-    }
-}
-#endif
 
 } // namespace

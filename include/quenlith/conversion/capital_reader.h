@@ -8,7 +8,7 @@
 // like std::from_chars: no exception, no allocation, no state.
 #pragma once
 
-#include "capital_style.h"
+#include <quenlith/conversion/capital_style.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The texts the window shows on its status line and in its boxes, kept free
-// of Qt so that every front end (the window, the page) shows the same words.
+// The texts the programs show in their status lines, boxes and messages,
+// kept in the core so that every front end shows the same words.
 #pragma once
 
 namespace quenlith::texts {

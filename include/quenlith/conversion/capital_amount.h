@@ -7,7 +7,7 @@
 // AmountToCapitals, lives beside it in amount_to_capitals.h.
 #pragma once
 
-#include "capital_style.h"
+#include <quenlith/conversion/capital_style.h>
 
 #include <array>
 #include <cstddef>
