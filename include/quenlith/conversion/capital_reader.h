@@ -12,6 +12,8 @@
 // std::from_chars: no exception, no allocation, no state.
 #pragma once
 
+#include <quenlith/export.h>
+
 #include <quenlith/conversion/capital_style.h>
 
 #include <cstddef>
@@ -61,16 +63,16 @@ struct CapitalReading {
 };
 
 // Example: ReadCapitals("负伍圆贰角伍分") gives fen 525, negative true.
-CapitalReading ReadCapitals(std::string_view text) noexcept;
+QUENLITH_EXPORT CapitalReading ReadCapitals(std::string_view text) noexcept;
 
 // The reason in Chinese, as the program's other messages: "缺少“零”". It
 // names the characters as the window writes them (圆, 整, 人民币, 负).
-std::string_view ReadErrorMessage(ReadError error) noexcept;
+QUENLITH_EXPORT std::string_view ReadErrorMessage(ReadError error) noexcept;
 
 // The reason for a refused `text`, quoting the characters the text itself
 // uses where the reason names one: for 壹佰元, "“元”后缺少“整”"; for
 // 壹佰元零角伍分, "“零”后不能写“角”"; for 壹拾一圆整, "“一”不是大写数字或单位".
 // Front ends that have the text show this one.
-std::string ReadErrorMessage(const CapitalReading& reading, std::string_view text);
+QUENLITH_EXPORT std::string ReadErrorMessage(const CapitalReading& reading, std::string_view text);
 
 } // namespace quenlith
