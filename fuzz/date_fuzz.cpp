@@ -1,9 +1,11 @@
 // Fuzz target: any text through ReadChequeDate and ParseIsoDate. Neither
 // may crash; a refusal must name a position inside the text or just past
 // it, and a reason; a text either accepts must name a real day and be what
-// its writer writes for that day, up to the traditional forms (貳 and 陸
-// come back as 贰 and 陆).
+// its writer writes for that day, up to the traditional forms of the digits
+// (貳 comes back as 贰).
 #include <quenlith/conversion/cheque_date.h>
+
+#include "capital_rules.h"
 
 #include <array>
 #include <cstdint>
@@ -21,17 +23,16 @@ using namespace quenlith;
     std::abort();
 }
 
+// The text with each traditional form of a digit (貳 for 贰) replaced, as
+// the amount reader's table has them: which forms it reads is the amounts'
+// business, that a date reads them as the same digits is ours.
 std::string writerSpelling(std::string_view text) {
-    constexpr std::array<std::array<std::string_view, 2>, 2> kTraditional = {{
-        {"貳", "贰"},
-        {"陸", "陆"},
-    }};
     std::string out;
     for (std::size_t i = 0; i < text.size(); i += 3) {
         std::string_view ch = text.substr(i, 3);
-        for (const auto& [traditional, simplified] : kTraditional) {
-            if (ch == traditional)
-                ch = simplified;
+        for (const rules::Alias& alias : rules::kTraditional) {
+            if (ch == alias.glyph && alias.token <= 9)
+                ch = rules::kGlyphs[alias.token];
         }
         out += ch;
     }
