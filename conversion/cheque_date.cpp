@@ -99,14 +99,11 @@ struct Failure {
     std::size_t position;
 };
 
-// What is wrong with a character that cannot stand where a number or its
-// mark is expected.
-DateError unexpected(std::uint8_t token, DateError missingMark) {
-    if (token == kEnd || token >= kNian)
-        return missingMark;
-    if (token == rules::kGlyphCount || token > rules::kShi)
-        return DateError::NotDateCharacter;
-    return missingMark;
+// What is wrong with the character at which a number or its mark was
+// expected: one that has no place in a date, or else the `missing` part.
+DateError unexpected(std::uint8_t token, DateError missing) {
+    const bool foreign = token > rules::kShi && token <= rules::kGlyphCount;
+    return foreign ? DateError::NotDateCharacter : missing;
 }
 
 // Reads the month (into date.month) or, once the month is known, the day
@@ -177,6 +174,8 @@ std::optional<Failure> readField(Cursor& at, bool day, CalendarDate& date) {
         const std::uint8_t have = i < count ? found[i] : std::uint8_t{kEnd};
         if (want == have)
             continue;
+        // The shapes read above differ from the written form only in the
+        // 零 in front and in 拾 where 壹拾 is written.
         const DateError error = want == 0   ? DateError::MissingZero
                                 : have == 0 ? DateError::ExtraZero
                                             : DateError::MissingOne;
