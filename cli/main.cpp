@@ -53,8 +53,22 @@ int main(int argc, char** argv) {
         convertAll(writer, out, messages, options);
         break;
     }
-    case Mode::Read: {
-        CapitalsReader reader;
+    case Mode::Read:
+        if (options.showStyle) {
+            CapitalsReader<true> reader;
+            convertAll(reader, out, messages, options);
+        } else {
+            CapitalsReader<false> reader;
+            convertAll(reader, out, messages, options);
+        }
+        break;
+    case Mode::Date: {
+        DateWriter writer;
+        convertAll(writer, out, messages, options);
+        break;
+    }
+    case Mode::ReadDate: {
+        DateReader reader;
         convertAll(reader, out, messages, options);
         break;
     }
