@@ -219,11 +219,12 @@ TEST(CapitalReading, ReadsBackEveryShapeInEveryStyle) {
                     const auto text = CapitalsOfFen(fen, negative, style, written);
                     ASSERT_TRUE(text.has_value());
                     const auto reading = ReadCapitals(*text);
-                    expectSameReading(reading,
-                                      {.fen = fen,
-                                       .negative = negative && fen != 0,
-                                       .style = canonical(fen, negative, style, *text)},
-                                      *text);
+                    ASSERT_NO_FATAL_FAILURE(
+                        expectSameReading(reading,
+                                          {.fen = fen,
+                                           .negative = negative && fen != 0,
+                                           .style = canonical(fen, negative, style, *text)},
+                                          *text));
                     const auto rewritten =
                         CapitalsOfFen(reading.fen, reading.negative, reading.style, again);
                     ASSERT_EQ(*rewritten, *text);
@@ -320,7 +321,7 @@ TEST(CapitalReading, AgreesWithAPlainReaderOnTextsNearTheWrittenOnes) {
             << quenlith::ReadErrorMessage(reading, mutated);
         if (expected) {
             ++accepted;
-            expectSameReading(reading, *expected, mutated);
+            ASSERT_NO_FATAL_FAILURE(expectSameReading(reading, *expected, mutated));
         } else {
             ++refused;
             ASSERT_GE(reading.position, 1u) << mutated;
