@@ -18,6 +18,18 @@ void Refusal::set(std::size_t position, std::string_view reason) {
     m_size = n < 0 ? 0 : std::min(static_cast<std::size_t>(n), sizeof m_text - 1);
 }
 
+char* AmountWriter::convertGeneral(std::string_view text, bool truncated, char* out) {
+    m_failure = texts::kNotANumber;
+    if (truncated)
+        return nullptr;
+    const CapitalWriting writing = CapitalsOfText(text, '.', m_style, m_buffer);
+    if (!writing) {
+        m_failure = AmountErrorMessage(writing.error);
+        return nullptr;
+    }
+    return copy(writing.capitals, out);
+}
+
 namespace {
 
 std::size_t characters(std::string_view text) {

@@ -58,20 +58,25 @@ public:
     explicit AmountWriter(const CapitalStyle& style) : m_style(style) {}
 
     char* convert(std::string_view text, bool truncated, char* out) {
-        const CapitalWriting writing = CapitalsOfText(TrimBlanks(text), '.', m_style, m_buffer);
-        if (writing && !truncated) [[likely]] {
-            std::memcpy(out, writing.capitals.data(), writing.capitals.size());
-            return out + writing.capitals.size();
-        }
-        m_failure = truncated ? AmountError::NotANumber : writing.error;
-        return nullptr;
+        text = TrimBlanks(text);
+        bool negative = false;
+        if (const auto fen = PlainTextToFen(text, '.', negative); fen && !truncated)
+            return copy(*CapitalsOfFen(*fen, negative, m_style, m_buffer), out);
+        return convertGeneral(text, truncated, out);
     }
-    std::string_view failure() const { return AmountErrorMessage(m_failure); }
+    std::string_view failure() const { return m_failure; }
 
 private:
+    static char* copy(std::string_view capitals, char* out) {
+        std::memcpy(out, capitals.data(), capitals.size());
+        return out + capitals.size();
+    }
+    // Exponents and all else the window takes, by way of the double.
+    char* convertGeneral(std::string_view text, bool truncated, char* out);
+
     CapitalStyle m_style;
     CapitalBuffer m_buffer{};
-    AmountError m_failure = AmountError::None;
+    std::string_view m_failure;
 };
 
 // A tab and the words of `style` at `out`, which has room for
