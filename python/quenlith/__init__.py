@@ -31,6 +31,7 @@ from __future__ import annotations
 
 import ctypes
 import os
+import platform
 import threading
 from decimal import Decimal
 from typing import Callable, NamedTuple, Union
@@ -52,8 +53,6 @@ Amount = Union[str, int, Decimal, float]
 
 _lib = ctypes.CDLL(os.environ.get("QUENLITH_LIBRARY") or "libquenlith.so.1")
 
-_c_size_p = ctypes.POINTER(ctypes.c_size_t)
-
 
 class _Reading(ctypes.Structure):
     _fields_ = [
@@ -66,16 +65,32 @@ class _Reading(ctypes.Structure):
     ]
 
 
+# With argtypes, ctypes makes a new object for every argument of every call,
+# which costs several times the conversion itself. Where libffi widens a C
+# int to the full register (x86-64, AArch64), the functions are called
+# without argtypes instead: lengths and capacities below 2**31 go as Python
+# ints, the separator as its code, pointers as ctypes objects, and what is
+# wider than an int (fen) as the ctypes type of the prototype. The same
+# arguments suit the argtypes below, used everywhere else.
+_DIRECT = platform.machine().lower() in {"x86_64", "amd64", "aarch64", "arm64"}
+_INT_MAX = 2**31 - 1
+
+
 def _function(name: str, restype: object, *argtypes: object) -> Callable[..., object]:
     function = getattr(_lib, name)
     function.restype = restype
-    function.argtypes = argtypes
+    function.argtypes = None if _DIRECT else argtypes
     return function
+
+
+def _length(data: bytes) -> object:
+    n = len(data)
+    return n if n <= _INT_MAX else ctypes.c_size_t(n)
 
 
 # Text in, answer out: (text, length, [separator,] style, out, capacity, written).
 _TEXT_OUT = (ctypes.c_char_p, ctypes.c_size_t)
-_OUT = (ctypes.c_char_p, ctypes.c_size_t, _c_size_p)
+_OUT = (ctypes.c_void_p, ctypes.c_size_t, ctypes.c_void_p)
 _version = _function("quenlith_version", ctypes.c_char_p)
 _status_message = _function("quenlith_status_message", ctypes.c_char_p, ctypes.c_int)
 _capitals_of_decimal = _function(
@@ -87,21 +102,15 @@ _capitals_of_fen = _function(
 _capitals_of_double = _function(
     "quenlith_capitals_of_double", ctypes.c_int, ctypes.c_double, ctypes.c_uint, *_OUT
 )
-_read = _function(
-    "quenlith_read", ctypes.c_int, *_TEXT_OUT, ctypes.POINTER(_Reading), *_OUT
-)
+_read = _function("quenlith_read", ctypes.c_int, *_TEXT_OUT, ctypes.c_void_p, *_OUT)
 _parse_style = _function(
-    "quenlith_parse_style",
-    ctypes.c_int,
-    *_TEXT_OUT,
-    ctypes.POINTER(ctypes.c_uint),
-    _c_size_p,
-    *_OUT,
+    "quenlith_parse_style", ctypes.c_int, *_TEXT_OUT, ctypes.c_void_p, ctypes.c_void_p, *_OUT
 )
 _style_text = _function("quenlith_style_text", ctypes.c_int, ctypes.c_uint, *_OUT)
 
 # The status numbers of <quenlith/quenlith.h>; they never change.
 _OK = 0
+_OUT_OF_RANGE = 3
 _NOT_CAPITALS = 4
 _NO_ROOM = 5
 _BAD_STYLE = 6
@@ -110,8 +119,13 @@ _BAD_STYLE = 6
 _CAPACITY = 256
 
 
-class _Buffers(threading.local):
-    """Each thread's answer buffer, length and reading, made once."""
+class _Buffers:
+    """A thread's answer buffer, length and reading, made once."""
+
+    __slots__ = (
+        "out", "written", "reading", "style", "position", "view",
+        "out_at", "written_at", "reading_at", "style_at", "position_at",
+    )
 
     def __init__(self) -> None:
         self.out = ctypes.create_string_buffer(_CAPACITY)
@@ -119,9 +133,25 @@ class _Buffers(threading.local):
         self.reading = _Reading()
         self.style = ctypes.c_uint()
         self.position = ctypes.c_size_t()
+        self.view = memoryview(self.out)
+        # References made once, passed as pointers.
+        self.out_at = self.out
+        self.written_at = ctypes.byref(self.written)
+        self.reading_at = ctypes.byref(self.reading)
+        self.style_at = ctypes.byref(self.style)
+        self.position_at = ctypes.byref(self.position)
 
 
-_buffers = _Buffers()
+# Each thread has its own: ctypes lets other threads run during a call.
+_local = threading.local()
+
+
+def _mine() -> _Buffers:
+    try:
+        return _local.buffers  # type: ignore[no-any-return]
+    except AttributeError:
+        _local.buffers = _Buffers()
+        return _local.buffers  # type: ignore[no-any-return]
 
 # ---- Errors ----
 
@@ -185,7 +215,7 @@ _AMOUNT_ERRORS: dict[int, type[Error]] = {1: AmountError, 2: AmountError, 3: Amo
 
 def _answer(status: int, buffers: _Buffers) -> str:
     """The text in the thread's buffer, or the error the status names."""
-    text = buffers.out[: buffers.written.value].decode()
+    text = str(buffers.view[: buffers.written.value], "utf-8")
     if status == _OK:
         return text
     raise _AMOUNT_ERRORS.get(status, Error)(text if status != _NO_ROOM else _message(status), status)
@@ -204,11 +234,15 @@ def _bits(style: str) -> int:
     if not isinstance(style, str):
         raise TypeError(f"style must be str, not {type(style).__name__}")
     text = style.encode("utf-8", "surrogatepass")
-    b = _buffers
-    status = _parse_style(text, len(text), b.style, b.position, b.out, _CAPACITY, b.written)
+    b = _mine()
+    status = _parse_style(
+        text, _length(text), b.style_at, b.position_at, b.out_at, _CAPACITY, b.written_at
+    )
     if status == _NO_ROOM:  # the message quotes a long word: ask again with room for it
         room = ctypes.create_string_buffer(b.written.value)
-        status = _parse_style(text, len(text), b.style, b.position, room, len(room), b.written)
+        status = _parse_style(
+            text, _length(text), b.style_at, b.position_at, room, len(room), b.written_at
+        )
         raise StyleError(room[: b.written.value].decode(), status, b.position.value)
     if status == _BAD_STYLE:
         raise StyleError(b.out[: b.written.value].decode(), status, b.position.value)
@@ -222,8 +256,8 @@ def _bits(style: str) -> int:
 def _words(bits: int) -> str:
     words = _style_words.get(bits)
     if words is None:
-        b = _buffers
-        words = _answer(_style_text(bits, b.out, _CAPACITY, b.written), b)
+        b = _mine()
+        words = _answer(_style_text(bits, b.out_at, _CAPACITY, b.written_at), b)
         _style_words[bits] = words
     return words
 
@@ -231,6 +265,7 @@ def _words(bits: int) -> str:
 # ---- The API ----
 
 _MAX_U64 = (1 << 64) - 1
+_POINT = ord(".")
 
 
 def capitals(amount: Amount, style: str = "") -> str:
@@ -252,26 +287,44 @@ def capitals(amount: Amount, style: str = "") -> str:
 
     Raises AmountError, StyleError, and TypeError for other types.
     """
-    bits = _bits(style)
-    b = _buffers
+    # The common cases first and without further calls: this is the hot path.
+    bits = _style_bits.get(style)
+    if bits is None:
+        bits = _bits(style)
+    try:
+        b = _local.buffers
+    except AttributeError:
+        b = _mine()
     kind = type(amount)
     if kind is str:
         text = amount.encode("utf-8", "surrogatepass")  # type: ignore[union-attr]
-        status = _capitals_of_decimal(text, len(text), b".", bits, b.out, _CAPACITY, b.written)
-    elif kind is int or (isinstance(amount, int) and not isinstance(amount, bool)):
-        fen = abs(int(amount)) * 100
-        status = _capitals_of_fen(
-            min(fen, _MAX_U64), amount < 0, bits, b.out, _CAPACITY, b.written  # type: ignore[operator]
+        n = len(text)
+        status = _capitals_of_decimal(
+            text, n if n <= _INT_MAX else ctypes.c_size_t(n), _POINT, bits, b.out, _CAPACITY,
+            b.written_at,
         )
     elif isinstance(amount, Decimal):
         if not amount.is_finite():
-            raise AmountError(_message(3), 3)
+            raise AmountError(_message(_OUT_OF_RANGE), _OUT_OF_RANGE)
         text = format(amount, "f").encode()
-        status = _capitals_of_decimal(text, len(text), b".", bits, b.out, _CAPACITY, b.written)
-    elif isinstance(amount, float):
-        status = _capitals_of_double(amount, bits, b.out, _CAPACITY, b.written)
+        n = len(text)
+        status = _capitals_of_decimal(
+            text, n if n <= _INT_MAX else ctypes.c_size_t(n), _POINT, bits, b.out, _CAPACITY,
+            b.written_at,
+        )
+    elif kind is float or (isinstance(amount, float)):
+        status = _capitals_of_double(
+            ctypes.c_double(amount), bits, b.out, _CAPACITY, b.written_at  # type: ignore[arg-type]
+        )
+    elif isinstance(amount, int) and kind is not bool:
+        fen = min(abs(amount) * 100, _MAX_U64)
+        status = _capitals_of_fen(
+            ctypes.c_uint64(fen), amount < 0, bits, b.out, _CAPACITY, b.written_at
+        )
     else:
         raise TypeError(f"amount must be str, int, Decimal or float, not {kind.__name__}")
+    if status == _OK:
+        return str(b.view[: b.written.value], "utf-8")
     return _answer(status, b)
 
 
@@ -295,10 +348,21 @@ def read(text: str) -> Reading:
     if not isinstance(text, str):
         raise TypeError(f"text must be str, not {type(text).__name__}")
     data = text.encode("utf-8", "surrogatepass")
-    b = _buffers
-    status = _read(data, len(data), b.reading, b.out, _CAPACITY, b.written)
+    try:
+        b = _local.buffers
+    except AttributeError:
+        b = _mine()
+    n = len(data)
+    status = _read(
+        data, n if n <= _INT_MAX else ctypes.c_size_t(n), b.reading_at, b.out, _CAPACITY,
+        b.written_at,
+    )
     if status == _OK:
-        return Reading(Decimal(b.out[: b.written.value].decode()), _words(b.reading.style))
+        amount = Decimal(str(b.view[: b.written.value], "ascii"))
+        style = _style_words.get(b.reading.style)
+        if style is None:  # the first time: this writes into the same buffer
+            style = _words(b.reading.style)
+        return Reading(amount, style)
     if status == _NOT_CAPITALS:
         raise CapitalsError(
             b.out[: b.written.value].decode(), status, b.reading.position, b.reading.error
