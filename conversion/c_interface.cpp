@@ -79,6 +79,22 @@ int answer(int status, std::string_view text, char* out, std::size_t capacity,
     return status;
 }
 
+int writingAnswer(const CapitalWriting& writing, char* out, std::size_t capacity,
+                  std::size_t* written) {
+    const std::string_view message = AmountErrorMessage(writing.error);
+    switch (writing.error) {
+    case AmountError::None:
+        break;
+    case AmountError::NotANumber:
+        return answer(QUENLITH_NOT_A_NUMBER, message, out, capacity, written);
+    case AmountError::OtherFailure:
+        return answer(QUENLITH_OTHER_FAILURE, message, out, capacity, written);
+    case AmountError::OutOfRange:
+        return answer(QUENLITH_OUT_OF_RANGE, message, out, capacity, written);
+    }
+    return answer(QUENLITH_OK, writing.capitals, out, capacity, written);
+}
+
 int badArgument(char* out, std::size_t capacity, std::size_t* written) {
     return answer(QUENLITH_BAD_ARGUMENT, texts::kBadArgument, out, capacity, written);
 }
@@ -172,19 +188,18 @@ int quenlith_capitals(const char* text, std::size_t length, char separator, unsi
     CapitalBuffer buffer;
     const CapitalWriting writing =
         CapitalsOfText(view(text, length), separator, styleOf(style), buffer);
-    switch (writing.error) {
-    case AmountError::None:
-        return answer(QUENLITH_OK, writing.capitals, out, capacity, written);
-    case AmountError::NotANumber:
-        return answer(QUENLITH_NOT_A_NUMBER, AmountErrorMessage(writing.error), out, capacity,
-                      written);
-    case AmountError::OtherFailure:
-        return answer(QUENLITH_OTHER_FAILURE, AmountErrorMessage(writing.error), out, capacity,
-                      written);
-    case AmountError::OutOfRange:
-        break;
-    }
-    return answer(QUENLITH_OUT_OF_RANGE, AmountErrorMessage(writing.error), out, capacity, written);
+    return writingAnswer(writing, out, capacity, written);
+}
+
+int quenlith_capitals_of_decimal(const char* text, std::size_t length, char separator,
+                                 unsigned style, char* out, std::size_t capacity,
+                                 std::size_t* written) {
+    if (!validText(text, length) || !validStyle(style) || !validSeparator(separator))
+        return badArgument(out, capacity, written);
+    CapitalBuffer buffer;
+    const CapitalWriting writing =
+        CapitalsOfDecimal(view(text, length), separator, styleOf(style), buffer);
+    return writingAnswer(writing, out, capacity, written);
 }
 
 int quenlith_capitals_of_fen(std::uint64_t fen, int negative, unsigned style, char* out,

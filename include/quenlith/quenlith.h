@@ -119,6 +119,16 @@ QUENLITH_API const char* quenlith_status_message(int status);
 QUENLITH_API int quenlith_capitals(const char* text, size_t length, char separator, unsigned style,
                                    char* out, size_t capacity, size_t* written);
 
+/* The capitals of an exact decimal text: [+|-]digits[separator digits], no
+ * blanks, no exponent, any number of decimals, rounded half up on the
+ * digits themselves, never through a double ("2.675" -> 贰圆陆角捌分, where
+ * quenlith_capitals, as the window, gives 贰圆陆角柒分). For amounts kept
+ * exactly (decimal types, database numerics). Other texts:
+ * QUENLITH_NOT_A_NUMBER; ten trillion yuan or more: QUENLITH_OUT_OF_RANGE. */
+QUENLITH_API int quenlith_capitals_of_decimal(const char* text, size_t length, char separator,
+                                              unsigned style, char* out, size_t capacity,
+                                              size_t* written);
+
 /* The capitals of an exact amount: `fen` hundredths of a yuan, negative
  * when `negative` is not 0 (zero is 零 whatever the sign). Above
  * 999999999999999 fen: QUENLITH_OUT_OF_RANGE. */
