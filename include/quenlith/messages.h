@@ -29,5 +29,7 @@ inline constexpr char kNotCapitals[] = "不是正确的大写金额";
 inline constexpr char kNoRoom[] = "存放结果的空间不足";
 inline constexpr char kBadStyle[] = "样式有误";
 inline constexpr char kBadArgument[] = "参数有误";
+inline constexpr char kNoSuchDate[] = "没有这一天：日期须是公元1年至9999年间真实的一天";
+inline constexpr char kNotCapitalDate[] = "不是正确的大写日期";
 
 } // namespace quenlith::texts

@@ -324,11 +324,11 @@ TEST(CInterface, TextsAndStatusMessages) {
     EXPECT_EQ(quenlith_status_message(QUENLITH_OUT_OF_RANGE), quenlith::kRangeMessage);
     EXPECT_STREQ(quenlith_status_message(QUENLITH_BAD_STYLE), kBadStyle);
     std::set<std::string> distinct;
-    for (int status = QUENLITH_OK; status <= QUENLITH_BAD_ARGUMENT; ++status)
+    for (int status = QUENLITH_OK; status <= QUENLITH_NOT_CAPITAL_DATE; ++status)
         distinct.insert(quenlith_status_message(status));
-    EXPECT_EQ(distinct.size(), std::size_t{QUENLITH_BAD_ARGUMENT + 1});
+    EXPECT_EQ(distinct.size(), std::size_t{QUENLITH_NOT_CAPITAL_DATE + 1});
     EXPECT_FALSE(distinct.contains(""));
-    EXPECT_STREQ(quenlith_status_message(QUENLITH_BAD_ARGUMENT + 1), "");
+    EXPECT_STREQ(quenlith_status_message(QUENLITH_NOT_CAPITAL_DATE + 1), "");
 
     EXPECT_STREQ(quenlith_version(), QUENLITH_TEST_VERSION);
 }
