@@ -48,7 +48,8 @@ using CapitalBuffer = std::array<char, kMaxCapitalBytes>;
 // The capital text of `amount`, or std::nullopt when the amount is refused:
 // its magnitude rounds to 10000000000000.00 or more, or it is not finite.
 // Rounds to two decimals as FormatAmount does; an amount that rounds to
-// zero gives 零, a negative one 负 and the text of its magnitude.
+// zero gives 零 (零圆整 in the zero-yuan style), a negative one 负 and the
+// text of its magnitude.
 // Example: CapitalsOf(100001000) == "壹亿壹仟圆整".
 QUENLITH_EXPORT std::optional<std::string> CapitalsOf(double amount);
 
@@ -65,7 +66,8 @@ QUENLITH_EXPORT std::optional<std::string_view> CapitalsOf(double amount, const 
 inline constexpr std::uint64_t kMaxFen = 999'999'999'999'999;
 
 // The text of an exact amount of `fen` (what ReadCapitals gives back), or
-// std::nullopt above kMaxFen. Zero is 零 whatever `negative` says.
+// std::nullopt above kMaxFen. Zero is 零 (零圆整 in the zero-yuan style)
+// whatever `negative` says.
 QUENLITH_EXPORT std::optional<std::string_view>
 CapitalsOfFen(std::uint64_t fen, bool negative, const CapitalStyle& style, CapitalBuffer& buffer);
 
