@@ -74,6 +74,154 @@ overlong_line)
     expect_eq "$out" $'\n叁圆整' "stdout"
     expect_eq "$err" "quenlith-cli: line 1: 系统提示：请输入正确的金额数据" "stderr"
     ;;
+overlong_read)
+    # A read text followed by more than 64 MiB of blanks: what was not seen
+    # is not vouched for, so the line is refused as having text after the end.
+    { printf '壹圆整'; head -c 70000000 /dev/zero | tr '\0' ' '; printf '\n壹圆整\n'; } >"$work/in"
+    run "$work/in" --read
+    expect_eq "$status" 1 "exit status"
+    expect_eq "$out" $'\n1.00' "stdout"
+    expect_eq "$err" "quenlith-cli: line 1: 系统提示：第4个字：金额已结束，后面还有文字" "stderr"
+    ;;
+text_edges)
+    # A byte-order mark at the start of the input is skipped, in both
+    # directions; the bytes 0-32 around a text are trimmed in both.
+    printf '\xef\xbb\xbf1234.56\r\n\t99\n\v 7 \f\r\n' >"$work/in"
+    run "$work/in"
+    expect_eq "$status" 0 "write status"
+    expect_eq "$out" $'壹仟贰佰叁拾肆圆伍角陆分\n玖拾玖圆整\n柒圆整' "write stdout"
+    expect_eq "$err" "" "write stderr"
+    printf '\xef\xbb\xbf壹圆整\r\n\t伍角整\r\n' >"$work/in"
+    run "$work/in" --read
+    expect_eq "$status" 0 "read status"
+    expect_eq "$out" $'1.00\n0.50' "read stdout"
+    printf '壹圆整\r\n' >"$work/in"
+    run "$work/in" --read
+    expect_eq "$out" "1.00" "CR LF read"
+    run /dev/null $'\t99' $' 5\r'
+    expect_eq "$out" $'玖拾玖圆整\n伍圆整' "arguments trimmed"
+    # Only at the start of the input: a mark on a later line, or two marks,
+    # are not an amount.
+    printf '1\n\xef\xbb\xbf2\n' >"$work/in"
+    run "$work/in"
+    expect_eq "$status" 1 "later mark status"
+    expect_eq "$out" $'壹圆整' "later mark stdout"
+    expect_eq "$err" "quenlith-cli: line 2: 系统提示：请输入正确的金额数据" "later mark stderr"
+    printf '\xef\xbb\xbf\xef\xbb\xbf壹圆整\n' >"$work/in"
+    run "$work/in" --read
+    expect_eq "$err" "quenlith-cli: line 1: 系统提示：第1个字：不是大写数字或单位" "two marks"
+    # A file that is only the mark, as a spreadsheet saves an empty sheet,
+    # has no lines; a mark and an empty line has one.
+    printf '\xef\xbb\xbf' >"$work/in"
+    run "$work/in"
+    expect_eq "$status:$(wc -c <"$work/out")" "0:0" "only a mark"
+    printf '\xef\xbb\xbf\n' >"$work/in"
+    run "$work/in" --read
+    expect_eq "$status:$(wc -c <"$work/out"):$err" "1:1:quenlith-cli: line 1: 系统提示：空行，没有大写金额" "a mark and an empty line"
+    ;;
+buffer_edges)
+    # More than 64 KiB of empty lines for failed ones, then good lines of
+    # seven lengths, so that the 64 KiB output buffer is flushed at many
+    # offsets near its end. The output must come out whole and in order,
+    # both ways (and without a stray byte under the sanitizers).
+    amounts=(7 0.01 -123.45 100001000 9999999999999.99 40.5 1010000000.07)
+    mapfile -t capitals < <("$cli" "${amounts[@]}")
+    figures=(7.00 0.01 -123.45 100001000.00 9999999999999.99 40.50 1010000000.07)
+    awk -v a="${amounts[*]}" -v c="${capitals[*]}" -v f="${figures[*]}" \
+        -v inf="$work/in" -v capf="$work/expected" -v figf="$work/figures" 'BEGIN {
+        split(a, amount, " "); split(c, capital, " "); split(f, figure, " ")
+        for (i = 0; i < 65600; i++) { print "x" >inf; print "" >capf; print "" >figf }
+        for (i = 0; i < 30000; i++) {
+            k = 1 + (i + int(i / 7)) % 7
+            print amount[k] >inf; print capital[k] >capf; print figure[k] >figf } }' </dev/null
+    "$cli" <"$work/in" >"$work/out" 2>/dev/null
+    cmp -s "$work/out" "$work/expected" || fail "writing: output differs from the expected lines"
+    "$cli" --read <"$work/expected" >"$work/out" 2>/dev/null
+    cmp -s "$work/out" "$work/figures" || fail "reading: output differs from the expected lines"
+    ;;
+zero_yuan)
+    # The integer part written even when it is zero; the default keeps 零
+    # and no unit below one yuan.
+    run /dev/null --zero-yuan 0 0.1 0.01 0.12 5 -0.5 0.004
+    expect_eq "$status" 0 "exit status"
+    expect_eq "$out" $'零圆整\n零圆壹角整\n零圆零壹分\n零圆壹角贰分\n伍圆整\n负零圆伍角整\n零圆整' "--zero-yuan"
+    run /dev/null --prefix --unit 元 --zero-yuan 0 0.3
+    expect_eq "$out" $'人民币零元整\n人民币零元叁角整' "with 人民币 and 元"
+    run /dev/null --prefix --unit 元 0 0.3
+    expect_eq "$out" $'人民币零\n人民币叁角整' "default unchanged"
+    # What it writes reads back, with the style.
+    "$cli" --zero-yuan --unit 元 0.12 0.01 >"$work/capitals"
+    run "$work/capitals" --read --show-style
+    expect_eq "$out" $'0.12\t元 零圆\n0.01\t元 零圆' "read back"
+    ;;
+style_text)
+    run /dev/null --style '元 正 人民币' 100
+    expect_eq "$out" "人民币壹佰元正" "--style words"
+    run /dev/null --style=元，零 107000.53
+    expect_eq "$out" "壹拾万零柒仟元零伍角叁分" "--style= with a comma"
+    # --style sets every part; the options after it change one.
+    run /dev/null --style '元 正' --whole 整 --prefix 100
+    expect_eq "$out" "人民币壹佰元整" "options after --style"
+    run /dev/null --prefix --all-zeros --style 元 100.5
+    expect_eq "$out" "壹佰元伍角整" "--style after options"
+    # A bad word is a usage error that names it and where it stands.
+    for style in "元 块" "元,,人民币 正正"; do
+        run /dev/null --style "$style" 1
+        expect_eq "$status" 2 "exit status of --style '$style'"
+        expect_eq "$out" "" "stdout of --style '$style'"
+        [[ "$err" == "quenlith-cli: invalid style '$style': "*"“${style##* }”"* ]] || fail "stderr of --style '$style': $err"
+    done
+    run /dev/null --style '圆 元' 1
+    expect_eq "$err" $'quenlith-cli: invalid style \'圆 元\': 样式中第3个字符的“元”与“圆”冲突\nTry \'quenlith-cli --help\'.' "conflict"
+    run /dev/null --read --style 元
+    expect_eq "$status" 2 "--read --style"
+    # --show-style gives words that write the text again, for texts in
+    # many styles.
+    printf '%s\n' 人民币壹拾万零柒仟元零伍角叁分 壹亿零壹仟圆正 伍角 负壹拾亿零壹仟万元整 零元整 \
+        壹佰圆零伍角整 壹圆整 >"$work/in"
+    run "$work/in" --read --show-style
+    expect_eq "$status" 0 "--show-style status"
+    [[ "$(cut -f1 "$work/out" | paste -sd' ')" == "107000.53 100001000.00 0.50 -1010000000.00 0.00 100.50 1.00" ]] ||
+        fail "--show-style amounts: $out"
+    while IFS=$'\t' read -r amount style; do
+        "$cli" --style "$style" -- "$amount"
+    done <"$work/out" >"$work/again"
+    cmp -s "$work/again" "$work/in" || fail "written again in the styles shown: $(cat "$work/again")"
+    ;;
+dates)
+    run /dev/null --date 2026-01-15 2026-10-20 2026-03-10 2026-12-31 2024-02-29 0001-01-01
+    expect_eq "$status" 0 "--date status"
+    expect_eq "$out" $'贰零贰陆年零壹月壹拾伍日\n贰零贰陆年零壹拾月零贰拾日\n贰零贰陆年叁月零壹拾日\n贰零贰陆年壹拾贰月叁拾壹日\n贰零贰肆年零贰月贰拾玖日\n零零零壹年零壹月零壹日' "--date"
+    # Impossible dates are refused like bad amounts, one line each.
+    printf '\xef\xbb\xbf2026-01-15\r\n2026-02-29\n2026-13-01\n20260115\n\n2026-1-5\n 2026-12-01\t\n' >"$work/in"
+    run "$work/in" --date
+    expect_eq "$status" 1 "refused dates status"
+    expect_eq "$out" $'贰零贰陆年零壹月壹拾伍日\n\n\n\n\n\n贰零贰陆年壹拾贰月零壹日' "refused dates stdout"
+    expect_eq "$(cut -d: -f2 "$work/err" | paste -sd,)" " line 2, line 3, line 4, line 5, line 6" "refused dates lines"
+    expect_eq "$(cut -d: -f3- "$work/err" | sort -u)" " 系统提示：请输入正确的日期，写作年-月-日，如2026-01-15" "refused dates message"
+    # Every day of a leap year and the next, there and back.
+    seq 0 730 | sed 's/.*/2024-01-01 +& days/' | date -f - +%F >"$work/iso"
+    "$cli" --date <"$work/iso" >"$work/capitals" || fail "writing a year of dates"
+    expect_eq "$(sort -u "$work/capitals" | wc -l)" 731 "one text for each day"
+    run "$work/capitals" --read-date
+    expect_eq "$status" 0 "reading a year of dates"
+    cmp -s "$work/out" "$work/iso" || fail "dates read back differ"
+    # Capitals that break the rule or name no day: the character and why.
+    printf '贰零贰陆年壹月壹拾伍日\n贰零贰陆年零贰月叁拾日\n贰零贰陆年零壹月拾伍日\n\n貳零貳陸年零壹拾月零貳拾日\r\n' >"$work/in"
+    run "$work/in" --read-date
+    expect_eq "$status" 1 "--read-date refusals status"
+    expect_eq "$out" $'\n\n\n\n2026-10-20' "--read-date refusals stdout"
+    expect_eq "$err" "quenlith-cli: line 1: 系统提示：第6个字：缺少“零”
+quenlith-cli: line 2: 系统提示：第9个字：这个月没有这一天
+quenlith-cli: line 3: 系统提示：第9个字：“拾”前缺少“壹”
+quenlith-cli: line 4: 系统提示：空行，没有大写日期" "--read-date refusals stderr"
+    # Dates take no style, and one mode at a time.
+    for args in "--date --unit 元" "--read-date --zero-yuan" "--date --read" "--read-date --date" "--date --show-style"; do
+        # shellcheck disable=SC2086
+        run /dev/null $args 2026-01-15
+        expect_eq "$status:$out" "2:" "usage error of $args"
+    done
+    ;;
 styles)
     run /dev/null --unit 元 --prefix --all-zeros 107000.53
     expect_eq "$out" "人民币壹拾万零柒仟元零伍角叁分" "--unit 元 --prefix --all-zeros"
@@ -87,7 +235,8 @@ styles)
     expect_eq "$out" $'壹拾亿零壹仟万圆正\n负壹亿零壹仟圆正' "styles apply to standard input"
     ;;
 style_usage)
-    for args in "--unit 块 1" "--unit=" "--whole 整整 1" "--unit" "--read --prefix" "--all-zeros --read x"; do
+    for args in "--unit 块 1" "--unit=" "--whole 整整 1" "--unit" "--read --prefix" "--all-zeros --read x" \
+        "--read --unit 元" "--read --whole 正" "--whole=整 --read"; do
         # shellcheck disable=SC2086
         run /dev/null $args
         expect_eq "$status" 2 "exit status of $args"
@@ -108,7 +257,7 @@ read)
     expect_eq "$err" "quenlith-cli: line 1: 系统提示：第3个字：缺少“零”
 quenlith-cli: line 2: 系统提示：第3个字：“分”后不能有“整”
 quenlith-cli: line 3: 系统提示：空行，没有大写金额
-quenlith-cli: line 4: 系统提示：第3个字：不是大写数字或单位
+quenlith-cli: line 4: 系统提示：第3个字：大写金额中间不能留空白
 quenlith-cli: line 5: 系统提示：第3个字：“圆”后缺少“整”
 quenlith-cli: line 6: 系统提示：第4个字：金额超出范围，须小于十万亿元" "stderr"
     # NUL bytes, invalid UTF-8 and a megabyte line are bad texts like any other.
@@ -119,7 +268,7 @@ quenlith-cli: line 6: 系统提示：第4个字：金额超出范围，须小于
     expect_eq "$out" $'\n\n\n\n1.00' "hostile stdout"
     expect_eq "$(cut -d: -f2- "$work/err")" " line 1: 系统提示：第2个字：不是大写数字或单位
  line 2: 系统提示：第1个字：不是大写数字或单位
- line 3: 系统提示：第1个字：不是大写数字或单位
+ line 3: 系统提示：第1个字：“x”不是大写数字或单位
  line 4: 系统提示：第4个字：金额已结束，后面还有文字" "hostile stderr"
     ;;
 read_back)
@@ -144,6 +293,14 @@ ordered_streams)
 
 quenlith-cli: argument 2: 系统提示：请输入正确的金额数据
 贰圆整" "file"
+    # Two failures in a row: each message after its own empty line.
+    "$cli" 1 x y 2 >"$work/both" 2>&1
+    expect_eq "$(cat "$work/both")" "壹圆整
+
+quenlith-cli: argument 2: 系统提示：请输入正确的金额数据
+
+quenlith-cli: argument 3: 系统提示：请输入正确的金额数据
+贰圆整" "two failures"
     expect_eq "$(printf '1\nx\n2\n' | "$cli" 2>&1 | cat)" "壹圆整
 
 quenlith-cli: line 2: 系统提示：请输入正确的金额数据
