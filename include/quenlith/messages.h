@@ -19,4 +19,13 @@ inline constexpr char kContactLine[] = "业务联系："
 // A paste that does not fit the amount field inserts nothing.
 inline constexpr char kPasteTooLong[] = "粘贴失败，金额数字不能超过16个字符";
 
+// Why an amount from a spreadsheet or a bank export is refused by the tool.
+inline constexpr char kSeparatorMisplaced[] =
+    "系统提示：千位分隔符的位置不对，整数部分应从右往左每三位一组，如1,234,567.89";
+inline constexpr char kTwoSigns[] = "系统提示：金额有两个正负号";
+// A narrow column shows a long number as 1.23457E+11, and an export keeps
+// only what the column showed.
+inline constexpr char kScientific[] =
+    "系统提示：金额是科学计数法，末几位数字可能已经丢失，请在表格中设为数值格式后重新导出";
+
 } // namespace quenlith::texts
