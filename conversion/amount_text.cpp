@@ -1,6 +1,7 @@
 #include <quenlith/amount_text.h>
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -443,6 +444,70 @@ char DecimalSeparatorFrom(std::string_view localeText) {
     const bool usable =
         c > ' ' && c < 0x7f && !isDigit(c) && c != '+' && c != '-' && c != 'E' && c != 'e';
     return usable ? c : '.';
+}
+
+namespace {
+
+// The eight decimal digits of v < 10^8 as the values 0-9, one a byte, the
+// most significant in the lowest byte: v split in halves, the halves in
+// pairs and the pairs in digits, each step dividing every lane of the word
+// at once by a multiplication.
+std::uint64_t eightDigits(std::uint32_t v) {
+    const std::uint64_t halves = v / 10000 | std::uint64_t{v % 10000} << 32;
+    const std::uint64_t hundreds = (halves * 10486 >> 20) & 0x0000007f'0000007f;
+    const std::uint64_t pairs = hundreds | (halves - hundreds * 100) << 16;
+    const std::uint64_t tens = (pairs * 103 >> 10) & 0x000f000f'000f000f;
+    return tens | (pairs - tens * 10) << 8;
+}
+
+void storeBytes(std::uint64_t bytes, char* out) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, &bytes, 8);
+    } else {
+        for (int i = 0; i < 8; ++i)
+            out[i] = static_cast<char>(bytes >> (8 * i));
+    }
+}
+
+} // namespace
+
+// All sixteen places of the fen are made and the leading zeros shifted out,
+// so that no branch depends on the length, which varies from amount to
+// amount in bulk conversion. The shifting is done in registers: bytes stored
+// and loaded again at another offset would wait for the stores to drain.
+char* FenToText(std::uint64_t fen, bool negative, char decimalSeparator, char* out) {
+    constexpr std::uint64_t kAscii = 0x30303030'30303030;
+    // The places of 10^8 fen and up, then the six lower integer places and
+    // the two decimals.
+    const std::uint64_t high = eightDigits(static_cast<std::uint32_t>(fen / 100'000'000)) | kAscii;
+    const std::uint64_t low = eightDigits(static_cast<std::uint32_t>(fen % 100'000'000));
+    // Leading zero digits: those of `high` (8 when it is all zeros), and when
+    // it is all zeros those of the integer places of `low` but the last.
+    const auto highZeros = static_cast<unsigned>(std::countr_zero(high ^ kAscii)) / 8;
+    const auto lowZeros = static_cast<unsigned>(std::countr_zero(low | std::uint64_t{1} << 40)) / 8;
+    const unsigned zeros = highZeros + (lowZeros & (0u - (highZeros >> 3)));
+
+    // The text as three words: high; the six places and the separator, the
+    // tenth; the hundredth. Whole words are skipped, then bytes.
+    const std::uint64_t lowText = low | kAscii;
+    const std::uint64_t middle = (lowText & 0x0000ffff'ffffffff) |
+                                 std::uint64_t{static_cast<unsigned char>(decimalSeparator)} << 48 |
+                                 (lowText & 0x00ff0000'00000000) << 8;
+    const std::uint64_t tail = lowText >> 56;
+    const std::uint64_t skipWord = 0 - std::uint64_t{zeros >> 3};
+    const std::uint64_t a = (middle & skipWord) | (high & ~skipWord);
+    const std::uint64_t b = (tail & skipWord) | (middle & ~skipWord);
+    const std::uint64_t c = tail & ~skipWord;
+    const unsigned shift = 8 * (zeros & 7);
+    auto join = [shift](std::uint64_t first, std::uint64_t second) {
+        return first >> shift | (second << (63 - shift)) << 1;
+    };
+    *out = '-';
+    out += negative;
+    storeBytes(join(a, b), out);
+    storeBytes(join(b, c), out + 8);
+    storeBytes(c >> shift, out + 16);
+    return out + 17 - zeros;
 }
 
 } // namespace quenlith

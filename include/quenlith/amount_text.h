@@ -54,6 +54,18 @@ std::string FormatAmount(double value, char decimalSeparator);
 // the number of bytes written.
 std::size_t FormatAmountTo(double value, char decimalSeparator, char* out);
 
+// Room FenToText needs at its `out`: a sign and three eight-byte words,
+// which it stores whole although the text may be shorter.
+inline constexpr std::size_t kFenTextRoom = 1 + 3 * 8;
+
+// Writes an exact amount of fen below 10^16 as "-1680.32": "-" when
+// `negative`, every integer digit without leading zeros (at least one), the
+// separator and two decimals, at `out`, which must have room for
+// kFenTextRoom bytes; returns the end of the text. What lies past the end
+// within the room is overwritten with no meaning.
+// Examples: 168032 -> "1680.32", 5 -> "0.05", 0 -> "0.00".
+char* FenToText(std::uint64_t fen, bool negative, char decimalSeparator, char* out);
+
 // The "0.00" rounding of a magnitude below 10^13 as a count of hundredths,
 // without the text: RoundToFen(2.675) == 267, RoundToFen(9999999999999.996)
 // == 1000000000000000. std::nullopt for 10^13 and more, NaN and infinity.

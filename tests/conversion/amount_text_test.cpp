@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <random>
@@ -225,6 +226,49 @@ TEST(PlainTextToFen, AgreesWithTheRoadThroughTheDouble) {
     EXPECT_EQ(PlainTextToFen("00000000000000009999999999999.99", '.', negative),
               999999999999999u); // leading zeros do not count
     EXPECT_EQ(PlainTextToFen("1,5", ',', negative), 150u);
+}
+
+std::string fenText(std::uint64_t fen, bool negative, char separator = '.') {
+    char buffer[quenlith::kFenTextRoom];
+    return {buffer, quenlith::FenToText(fen, negative, separator, buffer)};
+}
+
+TEST(FenToText, WritesEveryIntegerDigitAndTwoDecimals) {
+    const struct {
+        std::uint64_t fen;
+        bool negative;
+        const char* text;
+    } cases[] = {
+        {0, false, "0.00"},
+        {0, true, "-0.00"},
+        {5, false, "0.05"},
+        {50, true, "-0.50"},
+        {100, false, "1.00"},
+        {168032, false, "1680.32"},
+        {10000000000, false, "100000000.00"}, // the 10^8 fen boundary of the two halves
+        {99999999, false, "999999.99"},
+        {100000000, false, "1000000.00"},
+        {999999999999999, true, "-9999999999999.99"},
+        {9999999999999999, false, "99999999999999.99"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fenText(c.fen, c.negative), c.text) << c.fen;
+    EXPECT_EQ(fenText(123456, false, ','), "1234,56");
+}
+
+TEST(FenToText, AgreesWithPrintfAtEveryLength) {
+    std::mt19937_64 random(5);
+    for (int i = 0; i < 200000; ++i) {
+        std::uint64_t bound = 10;
+        for (int digits = 1; digits < 1 + i % 16; ++digits)
+            bound *= 10;
+        const std::uint64_t fen = random() % bound;
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%s%llu.%02llu", i % 3 ? "" : "-",
+                      static_cast<unsigned long long>(fen / 100),
+                      static_cast<unsigned long long>(fen % 100));
+        ASSERT_EQ(fenText(fen, i % 3 == 0), expected);
+    }
 }
 
 TEST(Trim, RemovesControlBytesAndBlanksOnly) {

@@ -1,0 +1,82 @@
+// Standard input split into lines. POSIX: read(2) on descriptor 0.
+#pragma once
+
+#include "output.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quenlith::cli {
+
+// A line is held whole while it is converted; past this size the rest is
+// skipped to its end and the line handed on as truncated, so no input can
+// exhaust memory.
+inline constexpr std::size_t kMaxLineBytes = std::size_t{64} << 20;
+
+// Reads up to `size` bytes of standard input: the count read, 0 at its end,
+// -1 when it cannot be read.
+long ReadInput(char* buffer, std::size_t size);
+
+// Hands each line of standard input to handler.line(text, truncated,
+// "line", number), without its newline. Reads in large blocks; only a line that straddles
+// two blocks is copied.
+template <typename Handler> void EachInputLine(Handler& handler, Messages& messages) {
+    std::vector<char> block(std::size_t{1} << 20);
+    std::string pending;
+    bool pendingTooLong = false;
+    std::size_t lineNumber = 0;
+
+    auto finishLine = [&](std::string_view line) {
+        handler.line(line, pendingTooLong, "line", ++lineNumber);
+        pending.clear();
+        pendingTooLong = false;
+    };
+    // Keeps what fits of a piece of a long line.
+    auto keep = [&](std::string_view piece) {
+        const std::size_t room = kMaxLineBytes - pending.size();
+        pending.append(piece.substr(0, room));
+        pendingTooLong = pendingTooLong || piece.size() > room;
+    };
+
+    for (;;) {
+        const long got = ReadInput(block.data(), block.size());
+        if (got < 0) {
+            std::fputs("quenlith-cli: error reading standard input\n", stderr);
+            messages.markFailed();
+            break;
+        }
+        if (got == 0)
+            break;
+        std::string_view rest(block.data(), static_cast<std::size_t>(got));
+        for (std::size_t nl; (nl = rest.find('\n')) != std::string_view::npos;) {
+            const std::string_view piece = rest.substr(0, nl);
+            rest.remove_prefix(nl + 1);
+            if (pending.empty() && !pendingTooLong) {
+                finishLine(piece);
+            } else {
+                keep(piece);
+                finishLine(pending);
+            }
+        }
+        keep(rest);
+    }
+    // A last line without newline; a file that holds only the mark has none.
+    if (!pending.empty() || pendingTooLong)
+        finishLine(pending);
+}
+
+// The texts given as arguments, or with none the lines of standard input.
+template <typename Handler>
+void EachText(Handler& handler, Messages& messages, const std::vector<std::string_view>& texts) {
+    if (texts.empty()) {
+        EachInputLine(handler, messages);
+        return;
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        handler.line(texts[i], false, "argument", i + 1);
+}
+
+} // namespace quenlith::cli

@@ -1,0 +1,153 @@
+#include "options.h"
+
+#include <array>
+
+namespace quenlith::cli {
+
+namespace {
+
+// One option of the table below. An option that takes a value is written
+// "--name VALUE" or "--name=VALUE". apply() changes the options and returns
+// an error text, empty when the value is good.
+struct OptionSpec {
+    std::string_view name;
+    bool takesValue;
+    std::string (*apply)(Options& options, std::string_view value);
+};
+
+std::string quoted(std::string_view format, std::string_view what) {
+    std::string text(format);
+    text.replace(text.find("%s"), 2, what);
+    return text;
+}
+
+std::string setMode(Options& options, Mode mode) {
+    options.mode = mode;
+    return {};
+}
+
+// Every option but --help, --version and "--". A new option is one row here
+// and, where it needs one, a check in ParseCommandLine's last step.
+constexpr std::array kOptions = {
+    OptionSpec{"--read", false,
+               [](Options& o, std::string_view) { return setMode(o, Mode::Read); }},
+    OptionSpec{"--unit", true,
+               [](Options& o, std::string_view unit) {
+                   if (unit != "圆" && unit != "元")
+                       return quoted("invalid unit '%s' (use 圆 or 元)", unit);
+                   o.style.unit = unit == "圆" ? Unit::Formal : Unit::Common;
+                   o.styled = true;
+                   return std::string();
+               }},
+    OptionSpec{"--whole", true,
+               [](Options& o, std::string_view whole) {
+                   if (whole != "整" && whole != "正")
+                       return quoted("invalid closing word '%s' (use 整 or 正)", whole);
+                   o.style.whole = whole == "整" ? Whole::Whole : Whole::Exact;
+                   o.styled = true;
+                   return std::string();
+               }},
+    OptionSpec{"--prefix", false,
+               [](Options& o, std::string_view) {
+                   o.style.prefix = o.styled = true;
+                   return std::string();
+               }},
+    OptionSpec{"--all-zeros", false,
+               [](Options& o, std::string_view) {
+                   o.style.zeros = OptionalZeros::All;
+                   o.styled = true;
+                   return std::string();
+               }},
+    OptionSpec{"--no-whole-after-jiao", false,
+               [](Options& o, std::string_view) {
+                   o.style.wholeAfterJiao = false;
+                   o.styled = true;
+                   return std::string();
+               }},
+};
+
+Command usage(std::string error) {
+    Command command;
+    command.action = Command::Action::Usage;
+    command.error = std::move(error);
+    return command;
+}
+
+} // namespace
+
+Command ParseCommandLine(std::span<const char* const> arguments) {
+    Command command;
+    Options& options = command.options;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view arg = arguments[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-' || (arg[1] != '-' && arg != "-h")) {
+            options.texts.push_back(arg);
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            command.action = Command::Action::Help;
+            return command;
+        }
+        if (arg == "--version") {
+            command.action = Command::Action::Version;
+            return command;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const std::string_view name = arg.substr(0, arg.find('='));
+        const OptionSpec* spec = nullptr;
+        for (const OptionSpec& candidate : kOptions)
+            if (candidate.name == name && (candidate.takesValue || name == arg))
+                spec = &candidate;
+        if (!spec)
+            return usage(quoted("unknown option '%s'", arg));
+        std::string_view value;
+        if (spec->takesValue) {
+            if (name != arg)
+                value = arg.substr(name.size() + 1);
+            else if (i + 1 == arguments.size())
+                return usage(quoted("option '%s' needs a value", arg));
+            else
+                value = arguments[++i];
+        }
+        if (std::string error = spec->apply(options, value); !error.empty())
+            return usage(std::move(error));
+    }
+    if (options.mode == Mode::Read && options.styled)
+        return usage("--read reads every style; it takes no style options");
+    return command;
+}
+
+const std::string_view kUsage =
+    "Usage: quenlith-cli [OPTION]... [AMOUNT]...\n"
+    "  or:  quenlith-cli --read [TEXT]...\n"
+    "Write each AMOUNT of yuan in Chinese capital numerals, one line each, or\n"
+    "with --read each capital TEXT as an amount with two decimals.\n"
+    "With no AMOUNT or TEXT, read them from standard input, one per line.\n"
+    "\n"
+    "Writing styles, combinable (the default is 壹佰圆伍角整):\n"
+    "      --unit 圆|元           the currency unit (also --unit=元)\n"
+    "      --whole 整|正          the closing word (also --whole=正)\n"
+    "      --prefix               write 人民币 before the amount\n"
+    "      --all-zeros            write every optional 零 (壹拾万零柒仟圆零伍角叁分)\n"
+    "      --no-whole-after-jiao  no closing word after 角 (壹仟肆佰零玖圆伍角)\n"
+    "\n"
+    "      --read     read capital texts: 人民币壹仟陆佰捌拾元零叁角贰分 gives\n"
+    "                 1680.32; any style is read, also the forms 貳陸億萬圓\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "\n"
+    "The decimal separator is '.', whatever the locale. A failed line gives an\n"
+    "empty output line and a message on standard error, so output lines stay\n"
+    "aligned with the input; a text that cannot be read is reported with the\n"
+    "position of the character that is wrong. Amounts of ten trillion yuan\n"
+    "and more are refused. Lines longer than 64 MiB are reported as bad.\n"
+    "\n"
+    "Exit status: 0 when every line converted, 1 when any failed or the output\n"
+    "could not be written, 2 for a usage error.\n"
+    "Example: quenlith-cli 123.45   prints 壹佰贰拾叁圆肆角伍分\n";
+
+} // namespace quenlith::cli

@@ -1,0 +1,50 @@
+// The command line of quenlith-cli, parsed without doing anything: no
+// output, no exit, so that every rule of it can be checked from a table.
+#pragma once
+
+#include <quenlith/conversion/capital_style.h>
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quenlith::cli {
+
+// What the lines are converted from and to.
+enum class Mode {
+    Write, // amounts in figures to capitals
+    Read,  // capitals back to amounts
+};
+
+struct Options {
+    Mode mode = Mode::Write;
+    CapitalStyle style;
+    // Whether any option set the style, which only writing takes.
+    bool styled = false;
+    // The texts to convert; none means standard input.
+    std::vector<std::string_view> texts;
+};
+
+struct Command {
+    enum class Action {
+        Run,     // convert, as `options` say
+        Help,    // print the usage text and exit
+        Version, // print the version and exit
+        Usage,   // a usage error, told by `error`
+    };
+    Action action = Action::Run;
+    Options options;
+    std::string error; // for Action::Usage: what is wrong, without program name
+};
+
+// Parses the arguments after the program name. Options and texts may be
+// mixed; "--" ends the options; "-h" and anything starting with "--" is an
+// option, so that "-5" is an amount. --help and --version act at once, even
+// after a bad option that follows them.
+Command ParseCommandLine(std::span<const char* const> arguments);
+
+// The text of --help.
+extern const std::string_view kUsage;
+
+} // namespace quenlith::cli

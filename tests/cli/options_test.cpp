@@ -1,0 +1,130 @@
+#include "options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using quenlith::CapitalStyle;
+using quenlith::OptionalZeros;
+using quenlith::Unit;
+using quenlith::Whole;
+using quenlith::cli::Command;
+using quenlith::cli::Mode;
+using quenlith::cli::ParseCommandLine;
+using Action = Command::Action;
+
+Command parse(const std::vector<const char*>& arguments) {
+    return ParseCommandLine(arguments);
+}
+
+CapitalStyle styleOf(Unit unit, Whole whole, bool prefix, OptionalZeros zeros,
+                     bool wholeAfterJiao) {
+    CapitalStyle style;
+    style.unit = unit;
+    style.whole = whole;
+    style.prefix = prefix;
+    style.zeros = zeros;
+    style.wholeAfterJiao = wholeAfterJiao;
+    return style;
+}
+
+TEST(ParseCommandLine, RunsWithTheStyleAndTextsGiven) {
+    const CapitalStyle plain;
+    const struct {
+        std::vector<const char*> arguments;
+        Mode mode;
+        CapitalStyle style;
+        std::vector<std::string_view> texts;
+    } cases[] = {
+        {{}, Mode::Write, plain, {}},
+        {{"1", "-5", "-", "x"}, Mode::Write, plain, {"1", "-5", "-", "x"}},
+        {{"--unit", "元", "1"},
+         Mode::Write,
+         styleOf(Unit::Common, Whole::Whole, false, OptionalZeros::None, true),
+         {"1"}},
+        {{"--unit=元", "--whole=正"},
+         Mode::Write,
+         styleOf(Unit::Common, Whole::Exact, false, OptionalZeros::None, true),
+         {}},
+        {{"--whole", "正", "--unit", "圆", "--whole", "整"}, Mode::Write, plain, {}},
+        {{"--prefix", "--all-zeros", "--no-whole-after-jiao", "2"},
+         Mode::Write,
+         styleOf(Unit::Formal, Whole::Whole, true, OptionalZeros::All, false),
+         {"2"}},
+        // Options and texts mix; "--" makes the rest texts, options too.
+        {{"7", "--unit", "元", "--", "--prefix", "-h"},
+         Mode::Write,
+         styleOf(Unit::Common, Whole::Whole, false, OptionalZeros::None, true),
+         {"7", "--prefix", "-h"}},
+        {{"--read", "壹圆整", "--", "--read"}, Mode::Read, plain, {"壹圆整", "--read"}},
+        // A value may itself look like an option; it is still the value.
+        {{"--unit", "元", "--", "--"},
+         Mode::Write,
+         styleOf(Unit::Common, Whole::Whole, false, OptionalZeros::None, true),
+         {"--"}},
+    };
+    for (const auto& c : cases) {
+        const Command command = parse(c.arguments);
+        const std::string label = testing::PrintToString(c.arguments);
+        ASSERT_EQ(command.action, Action::Run) << label << ": " << command.error;
+        EXPECT_EQ(command.options.mode, c.mode) << label;
+        EXPECT_TRUE(command.options.style == c.style) << label;
+        EXPECT_EQ(command.options.texts, c.texts) << label;
+    }
+}
+
+TEST(ParseCommandLine, AnswersHelpAndVersionAtOnce) {
+    const struct {
+        std::vector<const char*> arguments;
+        Action action;
+    } cases[] = {
+        {{"--help"}, Action::Help},
+        {{"-h"}, Action::Help},
+        {{"1", "--unit", "元", "-h", "--frobnicate"}, Action::Help},
+        {{"--version", "--unit"}, Action::Version},
+        {{"--frobnicate", "--help"}, Action::Usage}, // left to right
+        {{"--", "--help"}, Action::Run},
+        {{"-help"}, Action::Run}, // an amount, refused as one
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parse(c.arguments).action, c.action) << testing::PrintToString(c.arguments);
+}
+
+TEST(ParseCommandLine, NamesWhatIsWrongInAUsageError) {
+    const struct {
+        std::vector<const char*> arguments;
+        const char* error;
+    } cases[] = {
+        {{"--frobnicate", "1"}, "unknown option '--frobnicate'"},
+        {{"--read=yes"}, "unknown option '--read=yes'"},
+        {{"--prefix=1"}, "unknown option '--prefix=1'"},
+        {{"--units", "元"}, "unknown option '--units'"},
+        {{"--unit"}, "option '--unit' needs a value"},
+        {{"1", "--whole"}, "option '--whole' needs a value"},
+        {{"--unit", "块", "1"}, "invalid unit '块' (use 圆 or 元)"},
+        {{"--unit="}, "invalid unit '' (use 圆 or 元)"},
+        {{"--whole", "整整"}, "invalid closing word '整整' (use 整 or 正)"},
+        {{"--whole=圆"}, "invalid closing word '圆' (use 整 or 正)"},
+        // Reading takes every style, so a style option with it is a mistake,
+        // whichever comes first and even when it names the default.
+        {{"--read", "--unit", "元"}, "--read reads every style; it takes no style options"},
+        {{"--read", "--unit", "圆"}, "--read reads every style; it takes no style options"},
+        {{"--whole=正", "--read"}, "--read reads every style; it takes no style options"},
+        {{"--read", "--whole", "整"}, "--read reads every style; it takes no style options"},
+        {{"--read", "--prefix"}, "--read reads every style; it takes no style options"},
+        {{"--all-zeros", "--read", "x"}, "--read reads every style; it takes no style options"},
+        {{"--read", "--no-whole-after-jiao"},
+         "--read reads every style; it takes no style options"},
+    };
+    for (const auto& c : cases) {
+        const Command command = parse(c.arguments);
+        const std::string label = testing::PrintToString(c.arguments);
+        EXPECT_EQ(command.action, Action::Usage) << label;
+        EXPECT_EQ(command.error, c.error) << label;
+    }
+}
+
+} // namespace
