@@ -10,17 +10,12 @@ char* AmountWriter::convertGeneral(std::string_view text, bool truncated, char* 
     m_failure = texts::kNotANumber;
     if (truncated)
         return nullptr;
-    try {
-        const double amount = TextToAmount(text, '.');
-        if (const auto capitals = CapitalsOf(amount, m_style, m_buffer))
-            return copy(*capitals, out);
-        m_failure = kRangeMessage;
-    } catch (const EConvertError&) {
-        m_failure = texts::kNotANumber;
-    } catch (const EOverflow&) {
-        m_failure = texts::kOtherFailure;
+    const SheetAmount amount = ReadSheetAmount(text);
+    if (!amount) {
+        m_failure = SheetErrorMessage(amount.error);
+        return nullptr;
     }
-    return nullptr;
+    return copy(*CapitalsOfFen(amount.fen, amount.negative, m_style, m_buffer), out);
 }
 
 namespace {

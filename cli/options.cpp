@@ -31,6 +31,37 @@ std::string setMode(Options& options, Mode mode) {
 constexpr std::array kOptions = {
     OptionSpec{"--read", false,
                [](Options& o, std::string_view) { return setMode(o, Mode::Read); }},
+    OptionSpec{"--encoding", true,
+               [](Options& o, std::string_view name) {
+                   const auto encoding = EncodingNamed(name);
+                   if (!encoding)
+                       return quoted("unsupported encoding '%s' (use GB18030 or UTF-8)", name);
+                   o.encoding = *encoding;
+                   return std::string();
+               }},
+    OptionSpec{"--csv", true,
+               [](Options& o, std::string_view column) {
+                   if (column.empty())
+                       return std::string("--csv needs a column: a number from 1 or a name");
+                   CsvColumn c;
+                   if (column.find_first_not_of("0123456789") == std::string_view::npos) {
+                       if (column.size() > 9) // more columns than any file has
+                           return quoted("invalid column '%s' (columns count from 1)", column);
+                       for (const char digit : column)
+                           c.number = c.number * 10 + static_cast<std::size_t>(digit - '0');
+                       if (c.number == 0)
+                           return quoted("invalid column '%s' (columns count from 1)", column);
+                   } else {
+                       c.name = column;
+                   }
+                   o.csv = c;
+                   return std::string();
+               }},
+    OptionSpec{"--header", false,
+               [](Options& o, std::string_view) {
+                   o.header = true;
+                   return std::string();
+               }},
     OptionSpec{"--unit", true,
                [](Options& o, std::string_view unit) {
                    if (unit != "圆" && unit != "元")
@@ -118,15 +149,25 @@ Command ParseCommandLine(std::span<const char* const> arguments) {
     }
     if (options.mode == Mode::Read && options.styled)
         return usage("--read reads every style; it takes no style options");
+    if (options.header && !options.csv)
+        return usage("--header is for --csv");
+    if (options.csv && options.csv->number == 0 && !options.header)
+        return usage(quoted("--csv names column '%s' only with --header; give its number",
+                            options.csv->name));
+    if (options.csv && !options.texts.empty())
+        return usage("--csv reads a file on standard input; it takes no TEXT arguments");
     return command;
 }
 
 const std::string_view kUsage =
     "Usage: quenlith-cli [OPTION]... [AMOUNT]...\n"
     "  or:  quenlith-cli --read [TEXT]...\n"
+    "  or:  quenlith-cli --csv COLUMN [--header] [OPTION]... < FILE.csv\n"
     "Write each AMOUNT of yuan in Chinese capital numerals, one line each, or\n"
     "with --read each capital TEXT as an amount with two decimals.\n"
     "With no AMOUNT or TEXT, read them from standard input, one per line.\n"
+    "Amounts may be written as spreadsheets and bank exports write them:\n"
+    "1,234.56  ¥1234.56  -￥1,234.56  1234.56元  １２３４．５６, blanks around.\n"
     "\n"
     "Writing styles, combinable (the default is 壹佰圆伍角整):\n"
     "      --unit 圆|元           the currency unit (also --unit=元)\n"
@@ -137,6 +178,14 @@ const std::string_view kUsage =
     "\n"
     "      --read     read capital texts: 人民币壹仟陆佰捌拾元零叁角贰分 gives\n"
     "                 1680.32; any style is read, also the forms 貳陸億萬圓\n"
+    "      --csv COLUMN  standard input is a CSV file: write it back with a new\n"
+    "                 column after COLUMN (a number from 1, or with --header a\n"
+    "                 name) holding its cells converted; all else is kept byte\n"
+    "                 for byte\n"
+    "      --header   with --csv: the first row names the columns, and gets\n"
+    "                 大写金额 (金额 with --read) in the new one\n"
+    "      --encoding GB18030|UTF-8  the encoding of standard input and output\n"
+    "                 (default UTF-8); messages stay in UTF-8\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n"
     "\n"
@@ -144,10 +193,16 @@ const std::string_view kUsage =
     "empty output line and a message on standard error, so output lines stay\n"
     "aligned with the input; a text that cannot be read is reported with the\n"
     "position of the character that is wrong. Amounts of ten trillion yuan\n"
-    "and more are refused. Lines longer than 64 MiB are reported as bad.\n"
+    "and more are refused, and so are exponents (1.23457E+11), which a\n"
+    "spreadsheet writes when its column is too narrow for the digits. Lines\n"
+    "longer than 64 MiB are reported as bad. With --csv a failed cell gives an\n"
+    "empty new cell and a message with its row and column; a blank cell gives\n"
+    "an empty one without a message.\n"
     "\n"
     "Exit status: 0 when every line converted, 1 when any failed or the output\n"
     "could not be written, 2 for a usage error.\n"
-    "Example: quenlith-cli 123.45   prints 壹佰贰拾叁圆肆角伍分\n";
+    "Examples: quenlith-cli 123.45   prints 壹佰贰拾叁圆肆角伍分\n"
+    "          quenlith-cli --csv 2 --header < bank.csv > bank-capitals.csv\n"
+    "          quenlith-cli --encoding GB18030 < amounts-gb.txt\n";
 
 } // namespace quenlith::cli
