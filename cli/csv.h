@@ -5,9 +5,9 @@
 //
 // A field that starts with '"' is quoted: commas and line breaks inside it
 // are text, and "" is one quote. Records end at LF or CR LF outside quotes;
-// a lone CR is text. Malformed quoting is read as spreadsheets read it: a
-// quote inside an unquoted field is text, and text after a closing quote
-// belongs to the same field.
+// a lone CR is text, but for one that ends the file. Malformed quoting is
+// read as spreadsheets read it: a quote inside an unquoted field is text,
+// and text after a closing quote belongs to the same field.
 #pragma once
 
 #include <cstddef>
