@@ -55,13 +55,14 @@ public:
             if (last)
                 break;
         }
-        if (m_scanner.inQuotes())
-            m_messages.fail("row " + std::to_string(m_row),
-                            "the file ends inside a quoted field (a quote is not closed)");
+        const std::size_t lastRow = m_row;
         if (m_scanner.recordOpen()) { // a last record without a line ending
             m_copied = 0;
             fieldEnd({}, 0, {0, 0, true});
         }
+        if (m_scanner.inQuotes())
+            m_messages.fail("row " + std::to_string(lastRow),
+                            "the file ends inside a quoted field (a quote is not closed)");
         if (m_status == 2)
             return 2;
         m_out.flush();
