@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quenlith::cli {
@@ -133,6 +134,7 @@ private:
         }
         m_out.bytes(piece.substr(m_copied, stop.next - m_copied));
         m_copied = stop.next;
+        reportFailures();
         // An empty line is no record to speak of; a short one is.
         if (m_field < m_target && !(m_field == 0 && empty))
             m_messages.fail(place(), "the row has no such column; it is left as it was");
@@ -151,7 +153,15 @@ private:
             m_out.commit(end);
             return;
         }
-        m_messages.fail(place(), m_converter.failure());
+        m_failures.emplace_back(place(), m_converter.failure());
+    }
+
+    // Messages wait for the end of their row, so that a terminal shows the
+    // row whole and the message under it.
+    void reportFailures() {
+        for (const auto& [where, message] : m_failures)
+            m_messages.fail(where, message);
+        m_failures.clear();
     }
 
     std::string place() const {
@@ -229,6 +239,7 @@ private:
     std::string m_kept;
     bool m_keptTruncated = false;
     std::string m_unquoted;
+    std::vector<std::pair<std::string, std::string>> m_failures; // of the current row
     // The header, held until it is read whole, and its fields' spans in it.
     std::string m_header;
     std::size_t m_headerStart = 0;

@@ -294,6 +294,13 @@ csv_rows)
     expect_eq "$err" "quenlith-cli: row 2, column 2: the row has no such column; it is left as it was
 quenlith-cli: row 5, column 2: the row has no such column; it is left as it was
 quenlith-cli: row 5: the file ends inside a quoted field (a quote is not closed)" "stderr"
+    # A message follows its whole row where both streams go to one place.
+    printf 'a,x\n"b\nc",1\n' | "$cli" --csv 1 >"$work/both" 2>&1
+    expect_eq "$(cat "$work/both")" 'a,,x
+quenlith-cli: row 1, column 1: 系统提示：请输入正确的金额数据
+"b
+c",,1
+quenlith-cli: row 2, column 1: 系统提示：请输入正确的金额数据' "ordered streams"
     # A cell that is not UTF-8 names the option.
     printf 'x,12\xff\n' >"$work/in"
     run "$work/in" --csv 2
