@@ -52,7 +52,7 @@ struct CapitalStyle {
     bool prefix = false;                       // 人民币 before the text (and before 负)
     OptionalZeros zeros = OptionalZeros::None; // which optional 零 to write
     bool wholeAfterJiao = true;                // 伍角整 rather than 伍角
-    bool zeroYuan = false;                     // 零圆壹角整 rather than 壹角整 below one yuan
+    bool zeroYuan = false;                     // 零圆壹角整 rather than 壹角整
 
     friend constexpr bool operator==(const CapitalStyle&, const CapitalStyle&) = default;
 };
