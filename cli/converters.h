@@ -46,8 +46,7 @@ public:
     explicit AmountWriter(const CapitalStyle& style) : m_style(style) {}
 
     char* convert(std::string_view text, bool truncated, char* out) {
-        if (!text.empty() && text.back() == '\r')
-            text.remove_suffix(1);
+        text = TrimBlanks(text);
         bool negative = false;
         if (const auto fen = PlainTextToFen(text, '.', negative); fen && !truncated)
             return copy(*CapitalsOfFen(*fen, negative, m_style, m_buffer), out);

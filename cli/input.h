@@ -16,12 +16,17 @@ namespace quenlith::cli {
 // exhaust memory.
 inline constexpr std::size_t kMaxLineBytes = std::size_t{64} << 20;
 
+// The UTF-8 byte-order mark that some programs (spreadsheets saving "CSV
+// UTF-8") put at the start of a file.
+inline constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+
 // Reads up to `size` bytes of standard input: the count read, 0 at its end,
 // -1 when it cannot be read.
 long ReadInput(char* buffer, std::size_t size);
 
 // Hands each line of standard input to handler.line(text, truncated,
-// "line", number), without its newline. Reads in large blocks; only a line that straddles
+// "line", number), without its newline; a byte-order mark at the start of
+// the input is not part of the first line. Reads in large blocks; only a line that straddles
 // two blocks is copied.
 template <typename Handler> void EachInputLine(Handler& handler, Messages& messages) {
     std::vector<char> block(std::size_t{1} << 20);
@@ -30,6 +35,8 @@ template <typename Handler> void EachInputLine(Handler& handler, Messages& messa
     std::size_t lineNumber = 0;
 
     auto finishLine = [&](std::string_view line) {
+        if (lineNumber == 0 && line.starts_with(kByteOrderMark)) [[unlikely]]
+            line.remove_prefix(kByteOrderMark.size());
         handler.line(line, pendingTooLong, "line", ++lineNumber);
         pending.clear();
         pendingTooLong = false;
@@ -64,7 +71,8 @@ template <typename Handler> void EachInputLine(Handler& handler, Messages& messa
         keep(rest);
     }
     // A last line without newline; a file that holds only the mark has none.
-    if (!pending.empty() || pendingTooLong)
+    // A last line without newline; an input that is only the mark has none.
+    if ((!pending.empty() && !(lineNumber == 0 && pending == kByteOrderMark)) || pendingTooLong)
         finishLine(pending);
 }
 

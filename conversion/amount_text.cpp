@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #ifdef QUENLITH_USE_FAST_FLOAT
@@ -421,6 +422,25 @@ std::optional<std::uint64_t> PlainTextToFen(std::string_view text, char sep, boo
     for (; decimals < 2; ++decimals)
         fen *= 10;
     return fen;
+}
+
+std::size_t FormatFenTo(std::uint64_t fen, bool negative, char sep, char* out) {
+    char digits[kMaxFenTextBytes];
+    char* p = std::end(digits);
+    const auto digit = [&p](std::uint64_t d) { *--p = static_cast<char>('0' + d); };
+    digit(fen % 10);
+    digit(fen / 10 % 10);
+    *--p = sep;
+    std::uint64_t yuan = fen / 100;
+    do {
+        digit(yuan % 10);
+        yuan /= 10;
+    } while (yuan != 0);
+    if (negative && fen != 0)
+        *--p = '-';
+    const auto size = static_cast<std::size_t>(std::end(digits) - p);
+    std::memcpy(out, p, size);
+    return size;
 }
 
 std::string FormatAmount(double value, char sep) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <string>
 
 namespace quenlith {
 
@@ -150,8 +151,9 @@ struct alignas(64) FastSlot {
     std::uint64_t keepBase = ~std::uint64_t{0}; // base = (base & keepBase) + addBase
     std::uint64_t addBase = 0;
     std::uint64_t addPower = 0; // power = base + addPower
-    // kCommon for 元, kExactFlag for 正; kAfterYi, kAfterWan, kAfterYuan for
-    // 亿, 万, 圆 and 元, which count only where 零 follows.
+    // kCommon for 元, kExactFlag for 正, kYuanFlag for 圆 and 元; kAfterYi,
+    // kAfterWan, kAfterYuan for 亿, 万, 圆 and 元, which count only where
+    // 零 follows.
     std::uint32_t seen = 0;
     // What of the next character's `seen` counts: all after 零, otherwise
     // only the flags.
@@ -159,7 +161,8 @@ struct alignas(64) FastSlot {
 };
 constexpr unsigned kCommon = 1;
 constexpr unsigned kExactFlag = 2;
-constexpr unsigned kFlags = kCommon | kExactFlag;
+constexpr unsigned kYuanFlag = 32;
+constexpr unsigned kFlags = kCommon | kExactFlag | kYuanFlag;
 constexpr unsigned kAfterYi = 4;
 constexpr unsigned kAfterWan = 8;
 constexpr unsigned kAfterYuan = 16;
@@ -191,13 +194,14 @@ constexpr auto kFastSlots = [] {
         } else if (t == rules::kFen) {
             setBase(0);
         }
+        const bool yuan = t == rules::kYuanFormal || t == rules::kYuanCommon;
         f.seen = (t == rules::kYuanCommon ? kCommon
                   : t == rules::kExact    ? kExactFlag
                                           : 0) |
-                 (t == rules::kYi                                      ? kAfterYi
-                  : t == rules::kWan                                   ? kAfterWan
-                  : t == rules::kYuanFormal || t == rules::kYuanCommon ? kAfterYuan
-                                                                       : 0);
+                 (yuan               ? kYuanFlag | kAfterYuan
+                  : t == rules::kYi  ? kAfterYi
+                  : t == rules::kWan ? kAfterWan
+                                     : 0);
         f.keepNext = t == 0 ? ~0u : kFlags;
         fast[s] = f;
     }
@@ -215,8 +219,9 @@ constexpr auto kPowers = [] {
 }();
 static_assert(kPowers.size() > 10 + 4 * rules::kMaxTokens + 3);
 
-// 人民币, one word in three characters, compared whole.
+// 人民币 (or 人民幣), one word in three characters, compared whole.
 constexpr std::string_view kPrefixText = "人民币";
+constexpr std::string_view kPrefixVariant = "人民幣";
 
 // The fast road, for texts that are capital amounts. One pass from the
 // right turns the characters into tokens and works out the amount with no
@@ -231,7 +236,8 @@ CapitalReading readWellFormed(std::string_view text) {
     rules::TokenRow read{};
     read.begin = rules::TokenRow::end - n;
     std::uint8_t* const t = read.tokens.data() + read.begin;
-    const bool prefix = n > 3 && text.substr(0, kPrefixText.size()) == kPrefixText;
+    const bool prefix = n > 3 && (text.substr(0, kPrefixText.size()) == kPrefixText ||
+                                  text.substr(0, kPrefixVariant.size()) == kPrefixVariant);
     if (n >= 3) {
         // Overwritten by the characters when they are not 人民币.
         t[0] = rules::kRen;
@@ -288,19 +294,26 @@ CapitalReading readWellFormed(std::string_view text) {
     r.style.unit = (seen & kCommon) != 0 ? Unit::Common : Unit::Formal;
     r.style.whole = (seen & kExactFlag) != 0 ? Whole::Exact : Whole::Whole;
     r.style.wholeAfterJiao = t[n - 1] != rules::kJiao;
+    r.style.zeroYuan = ((seen & kYuanFlag) != 0) & (fen < 100);
     // Which optional 零 the text has, guessed from the 零 that stand right
     // after 亿, 万 and 圆 (after 亿 it is the 万 place's when the 万 group is
-    // zero and so not written). A wrong guess only sends the text the slow
-    // way: the writer's row decides.
+    // zero and so not written), where the amount lets that 零 be optional:
+    // 角 is not zero, or the place below 万 or 亿 is zero and the next one
+    // is not. Otherwise a 零 there is a required one, and the style keeps
+    // the default. A wrong guess only sends the text the slow way: the
+    // writer's row decides.
     constexpr auto bit = [](OptionalZeros zero) { return static_cast<unsigned>(zero); };
     const unsigned yuanZero = (seen & kAfterYuan) != 0;
     const unsigned wanZero = (seen & kAfterWan) != 0;
     const unsigned yiZero = (seen & kAfterYi) != 0;
     const unsigned wanGroupZero = fen / 1'000'000 % 10'000 == 0;
-    r.style.zeros =
-        static_cast<OptionalZeros>(yuanZero * bit(OptionalZeros::Units) |
-                                   (wanZero | (yiZero & wanGroupZero)) * bit(OptionalZeros::Wan) |
-                                   (yiZero & (wanGroupZero ^ 1)) * bit(OptionalZeros::Yi));
+    const unsigned jiaoWritten = fen / 10 % 10 != 0;
+    const unsigned wanRunEnds = fen / 100'000 % 100 - 1 < 9;      // places 5 and 4: 0 then not 0
+    const unsigned yiRunEnds = fen / 1'000'000'000 % 100 - 1 < 9; // places 9 and 8
+    r.style.zeros = static_cast<OptionalZeros>(
+        (yuanZero & jiaoWritten) * bit(OptionalZeros::Units) |
+        ((wanZero | (yiZero & wanGroupZero)) & wanRunEnds) * bit(OptionalZeros::Wan) |
+        (yiZero & (wanGroupZero ^ 1) & yiRunEnds) * bit(OptionalZeros::Yi));
 
     rules::TokenRow row{};
     rules::WriteTokens(r.fen, r.negative, r.style, false, row);
@@ -327,6 +340,7 @@ CapitalReading diagnose(const Tokens& tokens) {
         r.style.prefix = true;
         i = 3;
     }
+    const std::size_t signAt = i + 1;
     if (i < n && t[i] == rules::kNegative) {
         r.negative = true;
         ++i;
@@ -334,27 +348,23 @@ CapitalReading diagnose(const Tokens& tokens) {
     if (i == n)
         return fail(ReadError::MissingDigit, n + 1);
 
-    // Zero: 零, or 零圆整 and its other spellings.
-    if (t[i] == 0) {
-        std::size_t j = i + 1;
-        if (j < n && !isYuan(t[j]))
-            return fail(ReadError::ExtraZero, i + 1);
-        if (j < n) {
-            r.style.unit = t[j] == rules::kYuanFormal ? Unit::Formal : Unit::Common;
-            if (++j == n || !isWhole(t[j]))
-                return fail(ReadError::MissingWhole, j + 1);
-            r.style.whole = t[j] == rules::kWhole ? Whole::Whole : Whole::Exact;
-            if (++j < n)
-                return fail(ReadError::TrailingText, j + 1);
-        }
-        if (r.negative)
-            return fail(ReadError::Misplaced, i);
-        r.negative = false;
-        return r;
-    }
-
     enum Stage { Integer, AfterYuan, AfterJiao, AfterFen, AfterWhole };
     Stage stage = Integer;
+    // Zero: 零 alone, or 零圆 and what the zero-yuan style writes after it.
+    if (t[i] == 0) {
+        if (i + 1 == n) {
+            if (r.negative)
+                return fail(ReadError::NegativeZero, signAt);
+            return r;
+        }
+        if (!isYuan(t[i + 1]))
+            return fail(ReadError::ExtraZero, i + 1);
+        r.style.zeroYuan = true;
+        r.style.unit = t[i + 1] == rules::kYuanFormal ? Unit::Formal : Unit::Common;
+        stage = AfterYuan;
+        i += 2;
+    }
+
     std::uint64_t yi = 0;       // the 亿 group, places 9 to 13
     std::int64_t wan = -1;      // the group before a 万, when one was read
     std::uint64_t section = 0;  // the group being read
@@ -367,6 +377,11 @@ CapitalReading diagnose(const Tokens& tokens) {
     int hundredths = 0;
     bool wholeAfterJiao = false;
     auto integerSeen = [&] { return haveYi || wan >= 0 || section != 0; };
+    // A unit with no digit of its own: after a 零 that is 零角 or 零佰, which
+    // people write for a zero place, where the rules write 零 alone.
+    auto noDigit = [&t](std::size_t at) {
+        return at > 0 && t[at - 1] == 0 ? ReadError::ZeroWithUnit : ReadError::MissingDigit;
+    };
 
     for (; i < n; ++i) {
         const std::uint8_t token = t[i];
@@ -389,7 +404,7 @@ CapitalReading diagnose(const Tokens& tokens) {
             if (stage != Integer || unit >= lastUnit)
                 return fail(ReadError::UnitOrder, pos);
             if (pending < 0)
-                return fail(ReadError::MissingDigit, pos);
+                return fail(noDigit(i), pos);
             section += static_cast<std::uint64_t>(pending) * kPow10[unit];
             lastUnit = unit;
             pending = -1;
@@ -437,7 +452,7 @@ CapitalReading diagnose(const Tokens& tokens) {
             if (stage >= (token == rules::kJiao ? AfterJiao : AfterFen))
                 return fail(ReadError::UnitOrder, pos);
             if (pending < 0)
-                return fail(ReadError::MissingDigit, pos);
+                return fail(noDigit(i), pos);
             (token == rules::kJiao ? jiao : hundredths) = pending;
             stage = token == rules::kJiao ? AfterJiao : AfterFen;
             break;
@@ -452,7 +467,9 @@ CapitalReading diagnose(const Tokens& tokens) {
             stage = AfterWhole;
             break;
         default: // 负 and 人民币 inside the text
-            return fail(ReadError::Misplaced, pos);
+            return fail(token == rules::kNegative ? ReadError::MisplacedNegative
+                                                  : ReadError::Misplaced,
+                        pos);
         }
         pending = -1;
         section = 0;
@@ -462,20 +479,74 @@ CapitalReading diagnose(const Tokens& tokens) {
         return fail(stage == Integer ? ReadError::MissingYuan : ReadError::MissingUnit, n + 1);
     if (stage == Integer)
         return fail(integerSeen() ? ReadError::MissingYuan : ReadError::MissingDigit, n + 1);
-    if (stage == AfterYuan)
-        return fail(ReadError::MissingWhole, n + 1);
     if (stage == AfterJiao)
         r.style.wholeAfterJiao = false;
     else if (wholeAfterJiao)
         r.style.wholeAfterJiao = true;
     r.fen = integer * 100 + static_cast<std::uint64_t>(jiao * 10 + hundredths);
+    if (r.fen == 0 && r.negative)
+        return fail(ReadError::NegativeZero, signAt);
 
     return follow(tokens, r);
+}
+
+// What people put around an amount that changes nothing of it: blanks (the
+// bytes 0 to 32 as Trim takes them, the no-break blank and the ideographic
+// blank U+3000) at either end, and a closing 。.
+constexpr std::string_view kIdeographicBlank = "\u3000";
+constexpr std::string_view kNoBreakBlank = "\u00a0";
+constexpr std::string_view kFullStop = "。";
+
+// The bytes of the blank that starts `text`; 0 when it starts otherwise.
+std::size_t blankAtStart(std::string_view text) {
+    if (text.empty())
+        return 0;
+    if (static_cast<unsigned char>(text.front()) <= 32)
+        return 1;
+    return text.starts_with(kIdeographicBlank) ? kIdeographicBlank.size()
+           : text.starts_with(kNoBreakBlank)   ? kNoBreakBlank.size()
+                                               : 0;
+}
+
+std::size_t blankAtEnd(std::string_view text) {
+    if (text.empty())
+        return 0;
+    if (static_cast<unsigned char>(text.back()) <= 32)
+        return 1;
+    return text.ends_with(kIdeographicBlank) ? kIdeographicBlank.size()
+           : text.ends_with(kNoBreakBlank)   ? kNoBreakBlank.size()
+                                             : 0;
+}
+
+// A blank inside the amount: what people type between words. The bill
+// rules leave no room inside a written amount, so it is refused with its
+// own reason rather than as a stray character.
+bool isInnerBlank(std::string_view text) {
+    const auto b = static_cast<unsigned char>(text.front());
+    return b == ' ' || (b >= '\t' && b <= '\r') || text.starts_with(kIdeographicBlank) ||
+           text.starts_with(kNoBreakBlank);
+}
+
+// `text` without what surrounds the amount; `lead` counts the characters
+// taken from its start, so that positions still count from the text given.
+std::string_view withoutSurroundings(std::string_view text, std::size_t& lead) {
+    for (std::size_t bytes; (bytes = blankAtStart(text)) != 0; ++lead)
+        text.remove_prefix(bytes);
+    for (std::size_t bytes; (bytes = blankAtEnd(text)) != 0;)
+        text.remove_suffix(bytes);
+    if (text.ends_with(kFullStop)) {
+        text.remove_suffix(kFullStop.size());
+        for (std::size_t bytes; (bytes = blankAtEnd(text)) != 0;)
+            text.remove_suffix(bytes);
+    }
+    return text;
 }
 
 } // namespace
 
 CapitalReading ReadCapitals(std::string_view text) noexcept {
+    std::size_t lead = 0;
+    text = withoutSurroundings(text, lead);
     if (text.empty())
         return failure(ReadError::Empty, 1);
     if (CapitalReading r = readWellFormed(text))
@@ -484,11 +555,15 @@ CapitalReading ReadCapitals(std::string_view text) noexcept {
     while (!text.empty() && tokens.size < Tokens::capacity) {
         const rules::Decoded d = rules::DecodeOne(text);
         if (d.token == rules::kGlyphCount)
-            return failure(ReadError::NotCapital, tokens.size + 1);
+            return failure(isInnerBlank(text) ? ReadError::InnerBlank : ReadError::NotCapital,
+                           lead + tokens.size + 1);
         tokens.at[tokens.size++] = d.token;
         text.remove_prefix(d.bytes);
     }
-    return diagnose(tokens);
+    CapitalReading r = diagnose(tokens);
+    if (!r)
+        r.position += lead;
+    return r;
 }
 
 std::string_view ReadErrorMessage(ReadError error) noexcept {
@@ -514,15 +589,137 @@ std::string_view ReadErrorMessage(ReadError error) noexcept {
     case ReadError::MissingUnit:
         return "数字后缺少单位";
     case ReadError::MissingYuan:
-        return "缺少“圆”";
+        return "缺少“圆”或“元”";
     case ReadError::Misplaced:
-        return "“人民币”或“负”的位置不对";
+        return "“人民币”只能写在最前面";
     case ReadError::TrailingText:
         return "金额已结束，后面还有文字";
     case ReadError::OutOfRange:
         return "金额超出范围，须小于十万亿元";
+    case ReadError::NegativeZero:
+        return "金额为零，不能写“负”";
+    case ReadError::MisplacedNegative:
+        return "“负”只能写在最前面或“人民币”之后";
+    case ReadError::InnerBlank:
+        return "大写金额中间不能留空白";
+    case ReadError::ZeroWithUnit:
+        return "“零”后不能写单位";
     }
     return "";
+}
+
+namespace {
+
+// The character at `position` (from 1, counted as ReadCapitals counts);
+// empty past the end.
+std::string_view characterAt(std::string_view text, std::size_t position) {
+    for (std::size_t k = 1; !text.empty(); ++k) {
+        const std::size_t bytes = rules::DecodeOne(text).bytes;
+        if (k == position)
+            return text.substr(0, bytes);
+        text.remove_prefix(bytes);
+    }
+    return {};
+}
+
+// The first character of `text` that reads as a token `wanted` accepts, as
+// the text spells it (圆, 圓 or 元); `otherwise` when there is none.
+template <typename Wanted>
+std::string_view spelling(std::string_view text, Wanted wanted, std::string_view otherwise) {
+    while (!text.empty()) {
+        const rules::Decoded d = rules::DecodeOne(text);
+        if (d.token != rules::kGlyphCount && wanted(d.token))
+            return text.substr(0, d.bytes);
+        text.remove_prefix(d.bytes);
+    }
+    return otherwise;
+}
+
+// The token of `character`, kGlyphCount when it is none of ours.
+std::uint8_t tokenOf(std::string_view character) {
+    return character.empty() ? std::uint8_t{rules::kGlyphCount} : rules::DecodeOne(character).token;
+}
+
+constexpr bool isUnit(std::uint8_t t) {
+    return t >= rules::kShi && t <= rules::kFen;
+}
+
+// Whether a character not ours may be shown inside quotes: printable ASCII,
+// CJK punctuation and ideographs, full-width forms. Never a control, a
+// direction mark or a broken sequence.
+bool quotable(std::string_view character) {
+    if (character.size() == 1)
+        return character[0] > ' ' && character[0] < 0x7f;
+    if (character.size() != 3)
+        return false;
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(character[k]); };
+    if ((b(0) & 0xf0) != 0xe0 || (b(1) & 0xc0) != 0x80 || (b(2) & 0xc0) != 0x80)
+        return false;
+    const unsigned cp = (b(0) & 0x0fu) << 12 | (b(1) & 0x3fu) << 6 | (b(2) & 0x3fu);
+    return (cp > 0x3000 && cp < 0xa000) || (cp >= 0xf900 && cp < 0xfb00) ||
+           (cp > 0xff00 && cp < 0xff5f);
+}
+
+std::string quoted(std::string_view before, std::string_view character, std::string_view after) {
+    std::string message;
+    message.reserve(before.size() + character.size() + after.size() + 6);
+    message.append(before).append("“").append(character).append("”").append(after);
+    return message;
+}
+
+} // namespace
+
+std::string ReadErrorMessage(const CapitalReading& reading, std::string_view text) {
+    const std::string_view here = characterAt(text, reading.position);
+    const std::uint8_t token = tokenOf(here);
+    auto bi = [text] {
+        return spelling(
+            text, [](std::uint8_t t) { return t == rules::kBi; }, "币");
+    };
+    switch (reading.error) {
+    case ReadError::NotCapital:
+        if (quotable(here))
+            return quoted("", here, "不是大写数字或单位");
+        break;
+    case ReadError::WholeAfterFen:
+        if (isWhole(token))
+            return quoted("“分”后不能有", here, "");
+        break;
+    case ReadError::MissingWhole:
+        return quoted("", spelling(text, isYuan, "圆"), "后缺少“整”");
+    case ReadError::UnitOrder:
+        if (isUnit(token))
+            return quoted("单位", here, "顺序错误或重复");
+        break;
+    case ReadError::MissingDigit:
+        if (isUnit(token))
+            return quoted("", here, "前缺少数字");
+        break;
+    case ReadError::MissingUnit: {
+        const std::string_view digit = characterAt(text, reading.position - 1);
+        if (isDigit(tokenOf(digit)))
+            return quoted("", digit, "后缺少单位");
+        break;
+    }
+    case ReadError::Misplaced:
+        return quoted("", std::string("人民").append(bi()), "只能写在最前面");
+    case ReadError::NegativeZero:
+        return quoted("金额为零，不能写",
+                      spelling(
+                          text, [](std::uint8_t t) { return t == rules::kNegative; }, "负"),
+                      "");
+    case ReadError::MisplacedNegative:
+        if (token == rules::kNegative)
+            return quoted("", here, "只能写在最前面或“人民" + std::string(bi()) + "”之后");
+        break;
+    case ReadError::ZeroWithUnit:
+        if (isUnit(token))
+            return quoted("“零”后不能写", here, "");
+        break;
+    default:
+        break;
+    }
+    return std::string(ReadErrorMessage(reading.error));
 }
 
 } // namespace quenlith

@@ -32,8 +32,9 @@ Decoded DecodeForeign(std::string_view text) {
 //    under a non-zero digit, except that where it ends at the 万, 亿 or
 //    units place that 零 is optional, and stands after 万/亿/圆;
 //  - 万 and 亿 stand even over a zero digit, but 万 not over a zero group;
-//  - 圆 when there is an integer part; 零 after it when 角 is zero and 分
-//    is not; 整 after 圆, optional after 角, never after 分.
+//  - 圆 when there is an integer part, or in the zero-yuan style always (零圆
+//    then stands for it); 零 after it when 角 is zero and 分 is not; 整
+//    after 圆, optional after 角, never after 分.
 void WriteTokens(std::uint64_t fen, bool negative, const CapitalStyle& style, bool marked,
                  TokenRow& row) {
     std::uint8_t* const tokens = row.tokens.data();
@@ -43,6 +44,10 @@ void WriteTokens(std::uint64_t fen, bool negative, const CapitalStyle& style, bo
     const std::uint8_t whole = style.whole == Whole::Whole ? kWhole : kExact;
 
     if (fen == 0) {
+        if (style.zeroYuan) {
+            prepend(whole);
+            prepend(yuan);
+        }
         prepend(0);
     } else {
         const std::uint64_t integer = fen / 100;
@@ -53,6 +58,7 @@ void WriteTokens(std::uint64_t fen, bool negative, const CapitalStyle& style, bo
         const std::uint32_t hasFen = hundredths != 0;
         const std::uint32_t hasJiao = jiao != 0;
         const std::uint32_t hasInteger = integer != 0;
+        const std::uint32_t writesYuan = hasInteger | std::uint32_t{style.zeroYuan};
 
         // 角 and 分 vary as much as the digits, so they are written as the
         // places below are: candidates stored, the count kept decided by
@@ -67,7 +73,7 @@ void WriteTokens(std::uint64_t fen, bool negative, const CapitalStyle& style, bo
         tokens[at - 1] = static_cast<std::uint8_t>(kJiao & (0u - hasJiao));
         tokens[at - 2] = static_cast<std::uint8_t>(jiao);
         tokens[at - 3] = marked ? kOptionalUnits : 0;
-        at -= 2 * hasJiao + unitsZero + ((hasJiao ^ 1) & hasFen & hasInteger);
+        at -= 2 * hasJiao + unitsZero + ((hasJiao ^ 1) & hasFen & writesYuan);
 
         if (integer != 0) {
             const std::uint32_t wanZeroWritten = marked || Has(style.zeros, OptionalZeros::Wan);
@@ -116,6 +122,9 @@ void WriteTokens(std::uint64_t fen, bool negative, const CapitalStyle& style, bo
                 (place(std::integral_constant<std::size_t, P + 2>{}) && ...);
             }
             (std::make_index_sequence<12>{});
+        } else if (style.zeroYuan) {
+            prepend(yuan);
+            prepend(0);
         }
         if (negative)
             prepend(kNegative);

@@ -79,17 +79,22 @@ inline constexpr auto kGlyphBytes = [] {
     return bytes;
 }();
 
-// Read as the token beside them; never written.
+// The traditional and variant forms people write, read as the token beside
+// them; never written.
 struct Alias {
     std::string_view glyph;
     Token token;
 };
-inline constexpr std::array<Alias, 5> kTraditional = {{
+inline constexpr std::array<Alias, 9> kTraditional = {{
     {"貳", Token{2}},
+    {"參", Token{3}},
+    {"叄", Token{3}},
     {"陸", Token{6}},
     {"億", kYi},
     {"萬", kWan},
     {"圓", kYuanFormal},
+    {"負", kNegative},
+    {"幣", kBi},
 }};
 
 // The longest row of tokens the writer makes, optional 零 included.
@@ -169,7 +174,7 @@ constexpr bool isPerfect(std::uint32_t multiplier) {
 // Found by trying odd multiples of 2654435761 in turn (too long a search
 // for every compiler's constant evaluation); the assertion keeps it honest
 // should the characters change.
-inline constexpr std::uint32_t kMultiplier = 0x8b5f367d;
+inline constexpr std::uint32_t kMultiplier = 0x18849c15;
 static_assert(isPerfect(kMultiplier));
 
 inline constexpr auto kSlots = [] {

@@ -18,6 +18,17 @@ inline constexpr char kContactLine[] = "业务联系："
                                        "www.quenlith.example";
 // A paste that does not fit the amount field inserts nothing.
 inline constexpr char kPasteTooLong[] = "粘贴失败，金额数字不能超过16个字符";
+// The clipboard refused the result: the window's exception message, and the
+// box that shows it with the full stop the last-resort error box adds.
+inline constexpr char kCannotOpenClipboard[] = "Cannot open clipboard";
+inline constexpr char kCannotOpenClipboardBox[] = "Cannot open clipboard.";
+
+// The outcomes of the C interface that have no message of the window.
+inline constexpr char kDone[] = "完成";
+inline constexpr char kNotCapitals[] = "不是正确的大写金额";
+inline constexpr char kNoRoom[] = "存放结果的空间不足";
+inline constexpr char kBadStyle[] = "样式有误";
+inline constexpr char kBadArgument[] = "参数有误";
 
 // Why an amount from a spreadsheet or a bank export is refused by the tool.
 inline constexpr char kSeparatorMisplaced[] =

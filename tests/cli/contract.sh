@@ -76,6 +76,71 @@ overlong_line)
     expect_eq "$out" $'\n叁圆整' "stdout"
     expect_eq "$err" "quenlith-cli: line 1: 系统提示：请输入正确的金额数据" "stderr"
     ;;
+overlong_read)
+    # A read text followed by more than 64 MiB of blanks: what was not seen
+    # is not vouched for, so the line is refused as having text after the end.
+    { printf '壹圆整'; head -c 70000000 /dev/zero | tr '\0' ' '; printf '\n壹圆整\n'; } >"$work/in"
+    run "$work/in" --read
+    expect_eq "$status" 1 "exit status"
+    expect_eq "$out" $'\n1.00' "stdout"
+    expect_eq "$err" "quenlith-cli: line 1: 系统提示：第4个字：金额已结束，后面还有文字" "stderr"
+    ;;
+text_edges)
+    # A byte-order mark at the start of the input is skipped, in both
+    # directions; the bytes 0-32 around a text are trimmed in both.
+    printf '\xef\xbb\xbf1234.56\r\n\t99\n\v 7 \f\r\n' >"$work/in"
+    run "$work/in"
+    expect_eq "$status" 0 "write status"
+    expect_eq "$out" $'壹仟贰佰叁拾肆圆伍角陆分\n玖拾玖圆整\n柒圆整' "write stdout"
+    expect_eq "$err" "" "write stderr"
+    printf '\xef\xbb\xbf壹圆整\r\n\t伍角整\r\n' >"$work/in"
+    run "$work/in" --read
+    expect_eq "$status" 0 "read status"
+    expect_eq "$out" $'1.00\n0.50' "read stdout"
+    printf '壹圆整\r\n' >"$work/in"
+    run "$work/in" --read
+    expect_eq "$out" "1.00" "CR LF read"
+    run /dev/null $'\t99' $' 5\r'
+    expect_eq "$out" $'玖拾玖圆整\n伍圆整' "arguments trimmed"
+    # Only at the start of the input: a mark on a later line, or two marks,
+    # are not an amount.
+    printf '1\n\xef\xbb\xbf2\n' >"$work/in"
+    run "$work/in"
+    expect_eq "$status" 1 "later mark status"
+    expect_eq "$out" $'壹圆整' "later mark stdout"
+    expect_eq "$err" "quenlith-cli: line 2: 系统提示：请输入正确的金额数据" "later mark stderr"
+    printf '\xef\xbb\xbf\xef\xbb\xbf壹圆整\n' >"$work/in"
+    run "$work/in" --read
+    expect_eq "$err" "quenlith-cli: line 1: 系统提示：第1个字：不是大写数字或单位" "two marks"
+    # A file that is only the mark, as a spreadsheet saves an empty sheet,
+    # has no lines; a mark and an empty line has one.
+    printf '\xef\xbb\xbf' >"$work/in"
+    run "$work/in"
+    expect_eq "$status:$(wc -c <"$work/out")" "0:0" "only a mark"
+    printf '\xef\xbb\xbf\n' >"$work/in"
+    run "$work/in" --read
+    expect_eq "$status:$(wc -c <"$work/out"):$err" "1:1:quenlith-cli: line 1: 系统提示：空行，没有大写金额" "a mark and an empty line"
+    ;;
+buffer_edges)
+    # More than 64 KiB of empty lines for failed ones, then good lines of
+    # seven lengths, so that the 64 KiB output buffer is flushed at many
+    # offsets near its end. The output must come out whole and in order,
+    # both ways (and without a stray byte under the sanitizers).
+    amounts=(7 0.01 -123.45 100001000 9999999999999.99 40.5 1010000000.07)
+    mapfile -t capitals < <("$cli" "${amounts[@]}")
+    figures=(7.00 0.01 -123.45 100001000.00 9999999999999.99 40.50 1010000000.07)
+    awk -v a="${amounts[*]}" -v c="${capitals[*]}" -v f="${figures[*]}" \
+        -v inf="$work/in" -v capf="$work/expected" -v figf="$work/figures" 'BEGIN {
+        split(a, amount, " "); split(c, capital, " "); split(f, figure, " ")
+        for (i = 0; i < 65600; i++) { print "x" >inf; print "" >capf; print "" >figf }
+        for (i = 0; i < 30000; i++) {
+            k = 1 + (i + int(i / 7)) % 7
+            print amount[k] >inf; print capital[k] >capf; print figure[k] >figf } }' </dev/null
+    "$cli" <"$work/in" >"$work/out" 2>/dev/null
+    cmp -s "$work/out" "$work/expected" || fail "writing: output differs from the expected lines"
+    "$cli" --read <"$work/expected" >"$work/out" 2>/dev/null
+    cmp -s "$work/out" "$work/figures" || fail "reading: output differs from the expected lines"
+    ;;
 styles)
     run /dev/null --unit 元 --prefix --all-zeros 107000.53
     expect_eq "$out" "人民币壹拾万零柒仟元零伍角叁分" "--unit 元 --prefix --all-zeros"
@@ -89,7 +154,8 @@ styles)
     expect_eq "$out" $'壹拾亿零壹仟万圆正\n负壹亿零壹仟圆正' "styles apply to standard input"
     ;;
 style_usage)
-    for args in "--unit 块 1" "--unit=" "--whole 整整 1" "--unit" "--read --prefix" "--all-zeros --read x"; do
+    for args in "--unit 块 1" "--unit=" "--whole 整整 1" "--unit" "--read --prefix" "--all-zeros --read x" \
+        "--read --unit 元" "--read --whole 正" "--whole=整 --read"; do
         # shellcheck disable=SC2086
         run /dev/null $args
         expect_eq "$status" 2 "exit status of $args"
@@ -146,6 +212,14 @@ ordered_streams)
 
 quenlith-cli: argument 2: 系统提示：请输入正确的金额数据
 贰圆整" "file"
+    # Two failures in a row: each message after its own empty line.
+    "$cli" 1 x y 2 >"$work/both" 2>&1
+    expect_eq "$(cat "$work/both")" "壹圆整
+
+quenlith-cli: argument 2: 系统提示：请输入正确的金额数据
+
+quenlith-cli: argument 3: 系统提示：请输入正确的金额数据
+贰圆整" "two failures"
     expect_eq "$(printf '1\nx\n2\n' | "$cli" 2>&1 | cat)" "壹圆整
 
 quenlith-cli: line 2: 系统提示：请输入正确的金额数据

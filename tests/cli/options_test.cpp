@@ -129,6 +129,7 @@ TEST(ParseCommandLine, NamesWhatIsWrongInAUsageError) {
         {{"--read", "--unit", "圆"}, "--read reads every style; it takes no style options"},
         {{"--whole=正", "--read"}, "--read reads every style; it takes no style options"},
         {{"--read", "--whole", "整"}, "--read reads every style; it takes no style options"},
+        {{"--read", "--whole", "正"}, "--read reads every style; it takes no style options"},
         {{"--read", "--prefix"}, "--read reads every style; it takes no style options"},
         {{"--all-zeros", "--read", "x"}, "--read reads every style; it takes no style options"},
         {{"--read", "--no-whole-after-jiao"},

@@ -226,6 +226,9 @@ TEST(PlainTextToFen, AgreesWithTheRoadThroughTheDouble) {
     EXPECT_EQ(PlainTextToFen("00000000000000009999999999999.99", '.', negative),
               999999999999999u); // leading zeros do not count
     EXPECT_EQ(PlainTextToFen("1,5", ',', negative), 150u);
+    // Only the separator given counts: with ',' a point is no separator.
+    EXPECT_FALSE(PlainTextToFen("1.5", ',', negative).has_value());
+    EXPECT_FALSE(PlainTextToFen("1,5", '.', negative).has_value());
 }
 
 std::string fenText(std::uint64_t fen, bool negative, char separator = '.') {

@@ -52,7 +52,9 @@ struct CapitalStyle {
     bool prefix = false;                       // 人民币 before the text (and before 负)
     OptionalZeros zeros = OptionalZeros::None; // which optional 零 to write
     bool wholeAfterJiao = true;                // 伍角整 rather than 伍角
-    bool zeroYuan = false;                     // 零圆壹角整 rather than 壹角整
+    // The integer part written even when it is zero, as several converters
+    // do: 零圆壹角整, 零圆零壹分 and 零圆整 rather than 壹角整, 壹分 and 零.
+    bool zeroYuan = false;
 
     friend constexpr bool operator==(const CapitalStyle&, const CapitalStyle&) = default;
 };
