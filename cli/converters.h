@@ -109,6 +109,12 @@ public:
                 m_failure = UndecodableMessage(Encoding::Utf8, *bad);
             return nullptr;
         }
+        // The mark at the start of the input, as EachInputLine skips it in
+        // UTF-8.
+        if (m_atStart) [[unlikely]] {
+            text = WithoutMark(text, m_transcoder.encoding());
+            m_atStart = false;
+        }
         std::size_t bad = 0;
         const auto decoded = m_transcoder.decode(text, m_decoded, bad);
         if (!decoded) {
@@ -139,6 +145,7 @@ private:
     std::string m_decoded;
     std::string m_encoded;
     std::string m_failure;
+    bool m_atStart = true;
 };
 
 // One output line for each text: the converter's result, or an empty line

@@ -293,7 +293,8 @@ quenlith-cli: line 10: 系统提示：请输入正确的金额数据" "stderr"
     ;;
 encoding)
     # GB18030 in and out: the amounts' forms and the capitals both ways.
-    printf '¥1,234.56\n１２\n\n' | iconv -t GB18030 >"$work/in"
+    printf '\xef\xbb\xbf¥1,234.56\n１２\n\n' | iconv -t GB18030 >"$work/in"
+    [[ $(head -c 4 "$work/in" | od -An -tx1) == " 84 31 95 33" ]] || fail "GB18030 mark"
     printf '12\x81\x30\n' >>"$work/in"
     run "$work/in" --encoding GB18030
     expect_eq "$status" 1 "exit status"
