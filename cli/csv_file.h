@@ -85,6 +85,11 @@ private:
         // The piece ends inside a field.
         if (m_inHeader) {
             m_header.append(piece.substr(m_copied, pos - m_copied));
+            // It is held whole; past the size of a line it is no header.
+            if (m_header.size() > kMaxLineBytes) {
+                fatal("the header row is longer than 64 MiB (is a quote not closed?)");
+                return pos;
+            }
         } else {
             if (m_field == m_target)
                 keep(piece.substr(start, pos - start));

@@ -394,6 +394,11 @@ csv_usage)
     printf 'a,a\n1,2\n' >"$work/in"
     run "$work/in" --csv a --header
     expect_eq "$err" "quenlith-cli: the header names two columns 'a'" "two such names"
+    # A header is held whole, so an unclosed quote in it stops at 64 MiB.
+    { printf '"a,'; head -c 70000000 /dev/zero | tr '\0' x; } >"$work/in"
+    run "$work/in" --csv 1 --header
+    expect_eq "$status" 2 "endless header"
+    expect_eq "$err" "quenlith-cli: the header row is longer than 64 MiB (is a quote not closed?)" "endless header"
     run /dev/null --csv 1 --header
     expect_eq "$status" 0 "empty file"
     expect_eq "$out" "" "empty file output"
