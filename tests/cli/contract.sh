@@ -376,6 +376,13 @@ quenlith-cli: row 1, column 1: 系统提示：请输入正确的金额数据
 "b
 c",,1
 quenlith-cli: row 2, column 1: 系统提示：请输入正确的金额数据' "ordered streams"
+    # A cell past 64 MiB is refused, and its bytes still go through.
+    { head -c 70000000 /dev/zero | tr '\0' 1; printf ',x\n5,y\n'; } >"$work/in"
+    run "$work/in" --csv 1
+    expect_eq "$status" 1 "long cell exit status"
+    expect_eq "$(wc -c <"$work/out")" 70000018 "long cell output size"
+    expect_eq "$(tail -c 23 "$work/out")" $'11111,,x\n5,伍圆整,y' "long cell output"
+    expect_eq "$err" "quenlith-cli: row 1, column 1: 系统提示：请输入正确的金额数据" "long cell stderr"
     # A cell that is not UTF-8 names the option.
     printf 'x,12\xff\n' >"$work/in"
     run "$work/in" --csv 2
