@@ -10,6 +10,7 @@
 #include <quenlith/amount_text.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
