@@ -2,9 +2,21 @@
 
 #include <quenlith/messages.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <span>
+#include <string>
 
 namespace quenlith::cli {
+
+void Refusal::set(std::size_t position, std::string_view reason) {
+    const int n = position == 0
+                      ? std::snprintf(m_text, sizeof m_text, "系统提示：%.*s",
+                                      static_cast<int>(reason.size()), reason.data())
+                      : std::snprintf(m_text, sizeof m_text, "系统提示：第%zu个字：%.*s", position,
+                                      static_cast<int>(reason.size()), reason.data());
+    m_size = n < 0 ? 0 : std::min(static_cast<std::size_t>(n), sizeof m_text - 1);
+}
 
 char* AmountWriter::convertGeneral(std::string_view text, bool truncated, char* out) {
     m_failure = texts::kNotANumber;
@@ -29,21 +41,47 @@ std::size_t characters(std::string_view text) {
 
 } // namespace
 
-char* CapitalsReader::refuse(std::string_view text, CapitalReading reading, bool truncated) {
+char* AppendStyle(const CapitalStyle& style, char* out) {
+    *out++ = '\t';
+    return out + StyleTextTo(style, std::span<char, kMaxStyleTextBytes>(out, kMaxStyleTextBytes));
+}
+
+void RefuseCapitals(std::string_view text, CapitalReading reading, bool truncated,
+                    Refusal& failure) {
     if (reading && truncated) {
         // Only blanks can have followed, or the part kept would show an
         // error; still, what was not seen is not vouched for.
         reading.error = ReadError::TrailingText;
         reading.position = characters(text) + 1;
     }
-    const std::string_view reason = ReadErrorMessage(reading.error);
-    const int n =
-        reading.error == ReadError::Empty
-            ? std::snprintf(m_failure, sizeof m_failure, "系统提示：%.*s",
-                            static_cast<int>(reason.size()), reason.data())
-            : std::snprintf(m_failure, sizeof m_failure, "系统提示：第%zu个字：%.*s",
-                            reading.position, static_cast<int>(reason.size()), reason.data());
-    m_failureSize = n < 0 ? 0 : std::min(static_cast<std::size_t>(n), sizeof m_failure - 1);
+    failure.set(reading.error == ReadError::Empty ? 0 : reading.position,
+                ReadErrorMessage(reading, text));
+}
+
+char* DateWriter::convert(std::string_view text, bool truncated, char* out) {
+    const auto date = ParseIsoDate(TrimBlanks(text));
+    if (!date || truncated)
+        return nullptr;
+    const std::string_view capitals = *ChequeDateOf(*date, m_buffer);
+    std::memcpy(out, capitals.data(), capitals.size());
+    return out + capitals.size();
+}
+
+std::string_view DateWriter::failure() const {
+    return texts::kNotADate;
+}
+
+char* DateReader::convert(std::string_view text, bool truncated, char* out) {
+    text = TrimBlanks(text);
+    DateReading reading = ReadChequeDate(text);
+    if (reading && !truncated)
+        return out + FormatIsoDate(reading.date, out);
+    if (reading) {
+        reading.error = DateError::TrailingText;
+        reading.position = characters(text) + 1;
+    }
+    m_failure.set(reading.error == DateError::Empty ? 0 : reading.position,
+                  DateErrorMessage(reading.error));
     return nullptr;
 }
 

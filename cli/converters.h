@@ -10,6 +10,8 @@
 //   // `truncated` says that it is only the start of a longer line.
 //   char* convert(std::string_view text, bool truncated, char* out);
 //   std::string_view failure() const;
+//
+// Every rule is the core's; the converters only trim, call and copy.
 #pragma once
 
 #include "encoding.h"
@@ -19,6 +21,8 @@
 #include <quenlith/conversion/capital_amount.h>
 #include <quenlith/conversion/capital_reader.h>
 #include <quenlith/conversion/capital_style.h>
+#include <quenlith/conversion/cheque_date.h>
+#include <quenlith/conversion/style_text.h>
 #include <quenlith/sheet_amount.h>
 
 #include <cstddef>
@@ -36,6 +40,18 @@ inline std::string_view TrimBlanks(std::string_view text) {
         return Trim(text);
     return text;
 }
+
+// A refusal in the form the window's messages take: "系统提示：REASON", or
+// with the character at fault "系统提示：第N个字：REASON".
+class Refusal {
+public:
+    void set(std::size_t position, std::string_view reason);
+    std::string_view text() const { return {m_text, m_size}; }
+
+private:
+    char m_text[256];
+    std::size_t m_size = 0;
+};
 
 // Amounts in figures to capitals in one style, in the forms spreadsheets
 // and bank exports write them too (ReadSheetAmount).
@@ -67,26 +83,63 @@ private:
     std::string_view m_failure;
 };
 
-// Capitals in any style back to amounts with two decimals.
-class CapitalsReader {
+// A tab and the words of `style` at `out`, which has room for
+// 1 + kMaxStyleTextBytes; returns the end.
+char* AppendStyle(const CapitalStyle& style, char* out);
+
+// Sets `failure` to why `text` was refused; out of line, so that the
+// common road keeps a small frame.
+[[gnu::noinline]] void RefuseCapitals(std::string_view text, CapitalReading reading, bool truncated,
+                                      Refusal& failure);
+
+// Capitals in any style back to amounts with two decimals; with
+// ShowStyle each followed by a tab and the style it was written in, in the
+// words of --style.
+template <bool ShowStyle = false> class CapitalsReader {
 public:
-    static constexpr std::size_t kMaxResultBytes = kFenTextRoom;
+    static constexpr std::size_t kMaxResultBytes =
+        kFenTextRoom + (ShowStyle ? 1 + kMaxStyleTextBytes : 0);
 
     char* convert(std::string_view text, bool truncated, char* out) {
         text = TrimBlanks(text);
         const CapitalReading reading = ReadCapitals(text);
-        if (reading && !truncated) [[likely]]
-            return FenToText(reading.fen, reading.negative, '.', out);
-        return refuse(text, reading, truncated);
+        if (reading && !truncated) [[likely]] {
+            char* const end = FenToText(reading.fen, reading.negative, '.', out);
+            if constexpr (ShowStyle)
+                return AppendStyle(reading.style, end);
+            return end;
+        }
+        RefuseCapitals(text, reading, truncated, m_failure);
+        return nullptr;
     }
-    std::string_view failure() const { return {m_failure, m_failureSize}; }
+    std::string_view failure() const { return m_failure.text(); }
 
 private:
-    // Out of line, so that the common road keeps a small frame.
-    [[gnu::noinline]] char* refuse(std::string_view text, CapitalReading reading, bool truncated);
+    Refusal m_failure;
+};
 
-    char m_failure[256];
-    std::size_t m_failureSize = 0;
+// ISO dates (2026-01-15) to the capitals of a cheque's date of issue.
+class DateWriter {
+public:
+    static constexpr std::size_t kMaxResultBytes = kMaxChequeDateBytes;
+
+    char* convert(std::string_view text, bool truncated, char* out);
+    std::string_view failure() const;
+
+private:
+    ChequeDateBuffer m_buffer{};
+};
+
+// The capitals of a cheque's date back to ISO dates.
+class DateReader {
+public:
+    static constexpr std::size_t kMaxResultBytes = kIsoDateBytes;
+
+    char* convert(std::string_view text, bool truncated, char* out);
+    std::string_view failure() const { return m_failure.text(); }
+
+private:
+    Refusal m_failure;
 };
 
 // A converter for text in another encoding: each text decoded to UTF-8,

@@ -29,6 +29,9 @@ std::string_view labelOf(Mode mode) {
         return "大写金额";
     case Mode::Read:
         return "金额";
+    case Mode::Date:
+    case Mode::ReadDate:
+        return "日期";
     }
     return {};
 }
@@ -85,7 +88,19 @@ int main(int argc, char** argv) {
         return convertAll(writer, out, messages, *transcoder, options);
     }
     case Mode::Read: {
-        CapitalsReader reader;
+        if (options.showStyle) {
+            CapitalsReader<true> reader;
+            return convertAll(reader, out, messages, *transcoder, options);
+        }
+        CapitalsReader<false> reader;
+        return convertAll(reader, out, messages, *transcoder, options);
+    }
+    case Mode::Date: {
+        DateWriter writer;
+        return convertAll(writer, out, messages, *transcoder, options);
+    }
+    case Mode::ReadDate: {
+        DateReader reader;
         return convertAll(reader, out, messages, *transcoder, options);
     }
     }

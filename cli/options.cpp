@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include <quenlith/conversion/style_text.h>
+
 #include <array>
 
 namespace quenlith::cli {
@@ -12,7 +14,7 @@ namespace {
 struct OptionSpec {
     std::string_view name;
     bool takesValue;
-    std::string (*apply)(Options& options, std::string_view value);
+    std::string (*apply)(Options& options, std::string_view name, std::string_view value);
 };
 
 std::string quoted(std::string_view format, std::string_view what) {
@@ -21,8 +23,19 @@ std::string quoted(std::string_view format, std::string_view what) {
     return text;
 }
 
-std::string setMode(Options& options, Mode mode) {
+std::string setMode(Options& options, std::string_view name, Mode mode) {
+    if (!options.modeOption.empty() && options.mode != mode)
+        return std::string(options.modeOption) + " and " + std::string(name) +
+               " cannot be combined";
     options.mode = mode;
+    options.modeOption = name;
+    return {};
+}
+
+// Marks the style as set by `name`, and returns "" for apply().
+std::string styled(Options& options, std::string_view name) {
+    if (options.styleOption.empty())
+        options.styleOption = name;
     return {};
 }
 
@@ -30,9 +43,11 @@ std::string setMode(Options& options, Mode mode) {
 // and, where it needs one, a check in ParseCommandLine's last step.
 constexpr std::array kOptions = {
     OptionSpec{"--read", false,
-               [](Options& o, std::string_view) { return setMode(o, Mode::Read); }},
+               [](Options& o, std::string_view name, std::string_view) {
+                   return setMode(o, name, Mode::Read);
+               }},
     OptionSpec{"--encoding", true,
-               [](Options& o, std::string_view name) {
+               [](Options& o, std::string_view, std::string_view name) {
                    const auto encoding = EncodingNamed(name);
                    if (!encoding)
                        return quoted("unsupported encoding '%s' (use GB18030 or UTF-8)", name);
@@ -40,7 +55,7 @@ constexpr std::array kOptions = {
                    return std::string();
                }},
     OptionSpec{"--csv", true,
-               [](Options& o, std::string_view column) {
+               [](Options& o, std::string_view, std::string_view column) {
                    if (column.empty())
                        return std::string("--csv needs a column: a number from 1 or a name");
                    CsvColumn c;
@@ -58,42 +73,65 @@ constexpr std::array kOptions = {
                    return std::string();
                }},
     OptionSpec{"--header", false,
-               [](Options& o, std::string_view) {
+               [](Options& o, std::string_view, std::string_view) {
                    o.header = true;
                    return std::string();
                }},
+    OptionSpec{"--date", false,
+               [](Options& o, std::string_view name, std::string_view) {
+                   return setMode(o, name, Mode::Date);
+               }},
+    OptionSpec{"--read-date", false,
+               [](Options& o, std::string_view name, std::string_view) {
+                   return setMode(o, name, Mode::ReadDate);
+               }},
+    OptionSpec{"--show-style", false,
+               [](Options& o, std::string_view, std::string_view) {
+                   o.showStyle = true;
+                   return std::string();
+               }},
+    OptionSpec{"--style", true,
+               [](Options& o, std::string_view name, std::string_view text) {
+                   const StyleParsing parsing = ParseStyle(text);
+                   if (!parsing)
+                       return "invalid style '" + std::string(text) +
+                              "': " + StyleErrorMessage(parsing);
+                   o.style = parsing.style;
+                   return styled(o, name);
+               }},
     OptionSpec{"--unit", true,
-               [](Options& o, std::string_view unit) {
+               [](Options& o, std::string_view name, std::string_view unit) {
                    if (unit != "圆" && unit != "元")
                        return quoted("invalid unit '%s' (use 圆 or 元)", unit);
                    o.style.unit = unit == "圆" ? Unit::Formal : Unit::Common;
-                   o.styled = true;
-                   return std::string();
+                   return styled(o, name);
                }},
     OptionSpec{"--whole", true,
-               [](Options& o, std::string_view whole) {
+               [](Options& o, std::string_view name, std::string_view whole) {
                    if (whole != "整" && whole != "正")
                        return quoted("invalid closing word '%s' (use 整 or 正)", whole);
                    o.style.whole = whole == "整" ? Whole::Whole : Whole::Exact;
-                   o.styled = true;
-                   return std::string();
+                   return styled(o, name);
                }},
     OptionSpec{"--prefix", false,
-               [](Options& o, std::string_view) {
-                   o.style.prefix = o.styled = true;
-                   return std::string();
+               [](Options& o, std::string_view name, std::string_view) {
+                   o.style.prefix = true;
+                   return styled(o, name);
                }},
     OptionSpec{"--all-zeros", false,
-               [](Options& o, std::string_view) {
+               [](Options& o, std::string_view name, std::string_view) {
                    o.style.zeros = OptionalZeros::All;
-                   o.styled = true;
-                   return std::string();
+                   return styled(o, name);
                }},
     OptionSpec{"--no-whole-after-jiao", false,
-               [](Options& o, std::string_view) {
+               [](Options& o, std::string_view name, std::string_view) {
                    o.style.wholeAfterJiao = false;
-                   o.styled = true;
-                   return std::string();
+                   return styled(o, name);
+               }},
+    OptionSpec{"--zero-yuan", false,
+               [](Options& o, std::string_view name, std::string_view) {
+                   o.style.zeroYuan = true;
+                   return styled(o, name);
                }},
 };
 
@@ -144,16 +182,23 @@ Command ParseCommandLine(std::span<const char* const> arguments) {
             else
                 value = arguments[++i];
         }
-        if (std::string error = spec->apply(options, value); !error.empty())
+        if (std::string error = spec->apply(options, name, value); !error.empty())
             return usage(std::move(error));
     }
-    if (options.mode == Mode::Read && options.styled)
+    if (options.mode == Mode::Read && !options.styleOption.empty())
         return usage("--read reads every style; it takes no style options");
+    if (options.mode != Mode::Write && !options.styleOption.empty())
+        return usage(std::string(options.modeOption) + " takes no style options (" +
+                     std::string(options.styleOption) + ")");
+    if (options.showStyle && options.mode != Mode::Read)
+        return usage("--show-style goes with --read only");
     if (options.header && !options.csv)
         return usage("--header is for --csv");
     if (options.csv && options.csv->number == 0 && !options.header)
         return usage(quoted("--csv names column '%s' only with --header; give its number",
                             options.csv->name));
+    if (options.csv && options.showStyle)
+        return usage("--show-style does not go with --csv");
     if (options.csv && !options.texts.empty())
         return usage("--csv reads a file on standard input; it takes no TEXT arguments");
     return command;
@@ -161,44 +206,60 @@ Command ParseCommandLine(std::span<const char* const> arguments) {
 
 const std::string_view kUsage =
     "Usage: quenlith-cli [OPTION]... [AMOUNT]...\n"
-    "  or:  quenlith-cli --read [TEXT]...\n"
+    "  or:  quenlith-cli --read [--show-style] [TEXT]...\n"
+    "  or:  quenlith-cli --date [DATE]...\n"
+    "  or:  quenlith-cli --read-date [TEXT]...\n"
     "  or:  quenlith-cli --csv COLUMN [--header] [OPTION]... < FILE.csv\n"
     "Write each AMOUNT of yuan in Chinese capital numerals, one line each, or\n"
-    "with --read each capital TEXT as an amount with two decimals.\n"
-    "With no AMOUNT or TEXT, read them from standard input, one per line.\n"
+    "with --read each capital TEXT as an amount with two decimals; --date and\n"
+    "--read-date do the same for the date of issue of a cheque.\n"
+    "With no AMOUNT, DATE or TEXT, read them from standard input, one per line.\n"
     "Amounts may be written as spreadsheets and bank exports write them:\n"
     "1,234.56  ¥1234.56  -￥1,234.56  1234.56元  １２３４．５６, blanks around.\n"
     "\n"
     "Writing styles, combinable (the default is 壹佰圆伍角整):\n"
+    "      --style WORDS          the whole style in words: --style '元 正 人民币'\n"
     "      --unit 圆|元           the currency unit (also --unit=元)\n"
     "      --whole 整|正          the closing word (also --whole=正)\n"
     "      --prefix               write 人民币 before the amount\n"
     "      --all-zeros            write every optional 零 (壹拾万零柒仟圆零伍角叁分)\n"
     "      --no-whole-after-jiao  no closing word after 角 (壹仟肆佰零玖圆伍角)\n"
+    "      --zero-yuan            write 零圆 below one yuan (零圆伍角整, 0 as 零圆整)\n"
+    "The words of --style, in any order, separated by blanks or commas:\n"
+    "圆 or 元, 整 or 正, 人民币, 零 (every optional 零; or one by one 亿零 万零\n"
+    "圆零), 角无整 (no closing word after 角), 零圆 or 零元 (as --zero-yuan).\n"
+    "--style sets every part of the style; the options after it change one.\n"
     "\n"
-    "      --read     read capital texts: 人民币壹仟陆佰捌拾元零叁角贰分 gives\n"
-    "                 1680.32; any style is read, also the forms 貳陸億萬圓\n"
-    "      --csv COLUMN  standard input is a CSV file: write it back with a new\n"
-    "                 column after COLUMN (a number from 1, or with --header a\n"
-    "                 name) holding its cells converted; all else is kept byte\n"
-    "                 for byte\n"
-    "      --header   with --csv: the first row names the columns, and gets\n"
-    "                 大写金额 (金额 with --read) in the new one\n"
+    "      --read         read capital texts: 人民币壹仟陆佰捌拾元零叁角贰分 gives\n"
+    "                     1680.32; any style is read, also the forms 貳陸億萬圓\n"
+    "      --show-style   with --read, follow each amount by a tab and the\n"
+    "                     words of its style: 1680.32<TAB>元 圆零 人民币\n"
+    "      --date         write ISO dates as a cheque's date of issue:\n"
+    "                     2026-01-15 gives 贰零贰陆年零壹月壹拾伍日\n"
+    "      --read-date    read such capital dates back to ISO dates\n"
+    "      --csv COLUMN   standard input is a CSV file: write it back with a new\n"
+    "                     column after COLUMN (a number from 1, or with --header\n"
+    "                     a name) holding its cells converted; all else is kept\n"
+    "                     byte for byte\n"
+    "      --header       with --csv: the first row names the columns, and gets\n"
+    "                     大写金额 (金额 with --read, 日期 with --date or\n"
+    "                     --read-date) in the new one\n"
     "      --encoding GB18030|UTF-8  the encoding of standard input and output\n"
-    "                 (default UTF-8); messages stay in UTF-8\n"
-    "  -h, --help     show this help and exit\n"
-    "      --version  show the version and exit\n"
+    "                     (default UTF-8); messages stay in UTF-8\n"
+    "  -h, --help         show this help and exit\n"
+    "      --version      show the version and exit\n"
     "\n"
     "The decimal separator is '.', whatever the locale. Blanks and control\n"
     "characters around a text, and a UTF-8 byte-order mark at the start of the\n"
     "input, are ignored. A failed line gives an empty output line and a message\n"
     "on standard error, so output lines stay aligned with the input; a text\n"
     "that cannot be read is reported with the position of the character that\n"
-    "is wrong. Amounts of ten trillion yuan and more are refused, and so are\n"
-    "exponents (1.23457E+11), which a spreadsheet writes when its column is too\n"
-    "narrow for the digits. Lines longer than 64 MiB are reported as bad. With\n"
-    "--csv a failed cell gives an empty new cell and a message with its row and\n"
-    "column; a blank cell gives an empty one without a message.\n"
+    "is wrong. Amounts of ten trillion yuan and more, and dates that are no\n"
+    "real day, are refused, and so are exponents (1.23457E+11), which a\n"
+    "spreadsheet writes when its column is too narrow for the digits. Lines\n"
+    "longer than 64 MiB are reported as bad. With --csv a failed cell gives an\n"
+    "empty new cell and a message with its row and column; a blank cell gives\n"
+    "an empty one without a message.\n"
     "\n"
     "Exit status: 0 when every line converted, 1 when any failed or the output\n"
     "could not be written, 2 for a usage error.\n"

@@ -18,15 +18,21 @@ namespace quenlith::cli {
 
 // What the lines are converted from and to.
 enum class Mode {
-    Write, // amounts in figures to capitals
-    Read,  // capitals back to amounts
+    Write,    // amounts in figures to capitals
+    Read,     // capitals back to amounts
+    Date,     // ISO dates to the capitals of a cheque's date
+    ReadDate, // those capitals back to ISO dates
 };
 
 struct Options {
     Mode mode = Mode::Write;
     CapitalStyle style;
-    // Whether any option set the style, which only writing takes.
-    bool styled = false;
+    // The option that set the mode, "" for the default.
+    std::string_view modeOption;
+    // The first option that set the style, which only writing takes.
+    std::string_view styleOption;
+    // With --read: print the style each text was written in.
+    bool showStyle = false;
     // The texts to convert; none means standard input.
     std::vector<std::string_view> texts;
     // Of the data on standard input and output.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #ifdef QUENLITH_USE_FAST_FLOAT
@@ -421,6 +422,44 @@ std::optional<std::uint64_t> PlainTextToFen(std::string_view text, char sep, boo
         return std::nullopt;
     for (; decimals < 2; ++decimals)
         fen *= 10;
+    return fen;
+}
+
+std::optional<std::uint64_t> DecimalTextToFen(std::string_view text, char sep, bool& negative) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+'))
+        ++p;
+    constexpr std::uint64_t kLargest = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t fen = 0;
+    bool overflow = false;
+    const auto push = [&](char digit) {
+        const auto d = static_cast<unsigned>(digit - '0');
+        overflow = overflow || fen > (kLargest - d) / 10;
+        fen = overflow ? kLargest : fen * 10 + d;
+    };
+    const char* const integer = p;
+    for (; p < end && isDigit(*p); ++p)
+        push(*p);
+    bool digits = p != integer;
+    int decimals = 0;
+    bool roundUp = false;
+    if (p < end && *p == sep) {
+        for (++p; p < end && isDigit(*p); ++p, ++decimals) {
+            if (decimals < 2)
+                push(*p);
+            else if (decimals == 2)
+                roundUp = *p >= '5';
+        }
+        digits = digits || decimals > 0;
+    }
+    if (p != end || !digits)
+        return std::nullopt;
+    for (; decimals < 2; ++decimals)
+        push('0');
+    if (roundUp)
+        fen = fen == kLargest ? kLargest : fen + 1;
     return fen;
 }
 

@@ -6,6 +6,7 @@
 #include <quenlith/amount_text.h>
 #include <quenlith/conversion/capital_amount.h>
 #include <quenlith/conversion/capital_reader.h>
+#include <quenlith/conversion/cheque_date.h>
 #include <quenlith/conversion/style_text.h>
 #include <quenlith/messages.h>
 
@@ -43,6 +44,27 @@ static_assert(sameReason(QUENLITH_READ_OK, ReadError::None) &&
               sameReason(QUENLITH_READ_MISPLACED, ReadError::Misplaced) &&
               sameReason(QUENLITH_READ_TRAILING_TEXT, ReadError::TrailingText) &&
               sameReason(QUENLITH_READ_OUT_OF_RANGE, ReadError::OutOfRange));
+static_assert(QUENLITH_CAPITALS_CAPACITY >= kMaxChequeDateBytes);
+// And the date reader's.
+constexpr bool sameReason(quenlith_date_error c, DateError cpp) {
+    return static_cast<int>(c) == static_cast<int>(cpp);
+}
+static_assert(sameReason(QUENLITH_DATE_OK, DateError::None) &&
+              sameReason(QUENLITH_DATE_EMPTY, DateError::Empty) &&
+              sameReason(QUENLITH_DATE_NOT_DATE_CHAR, DateError::NotDateCharacter) &&
+              sameReason(QUENLITH_DATE_YEAR_DIGITS, DateError::YearDigits) &&
+              sameReason(QUENLITH_DATE_MISSING_NUMBER, DateError::MissingNumber) &&
+              sameReason(QUENLITH_DATE_MISSING_ZERO, DateError::MissingZero) &&
+              sameReason(QUENLITH_DATE_EXTRA_ZERO, DateError::ExtraZero) &&
+              sameReason(QUENLITH_DATE_MISSING_ONE, DateError::MissingOne) &&
+              sameReason(QUENLITH_DATE_MISSING_TEN, DateError::MissingTen) &&
+              sameReason(QUENLITH_DATE_NO_YEAR_MARK, DateError::MissingYearMark) &&
+              sameReason(QUENLITH_DATE_NO_MONTH_MARK, DateError::MissingMonthMark) &&
+              sameReason(QUENLITH_DATE_NO_DAY_MARK, DateError::MissingDayMark) &&
+              sameReason(QUENLITH_DATE_TRAILING_TEXT, DateError::TrailingText) &&
+              sameReason(QUENLITH_DATE_NO_SUCH_YEAR, DateError::NoSuchYear) &&
+              sameReason(QUENLITH_DATE_NO_SUCH_MONTH, DateError::NoSuchMonth) &&
+              sameReason(QUENLITH_DATE_NO_SUCH_DAY, DateError::NoSuchDay));
 
 // Copies `text` into the caller's buffer. A text that does not fit leaves
 // nothing behind but the room it needs.
@@ -55,6 +77,22 @@ int answer(int status, std::string_view text, char* out, std::size_t capacity,
     if (!text.empty())
         std::memcpy(out, text.data(), text.size());
     return status;
+}
+
+int writingAnswer(const CapitalWriting& writing, char* out, std::size_t capacity,
+                  std::size_t* written) {
+    const std::string_view message = AmountErrorMessage(writing.error);
+    switch (writing.error) {
+    case AmountError::None:
+        break;
+    case AmountError::NotANumber:
+        return answer(QUENLITH_NOT_A_NUMBER, message, out, capacity, written);
+    case AmountError::OtherFailure:
+        return answer(QUENLITH_OTHER_FAILURE, message, out, capacity, written);
+    case AmountError::OutOfRange:
+        return answer(QUENLITH_OUT_OF_RANGE, message, out, capacity, written);
+    }
+    return answer(QUENLITH_OK, writing.capitals, out, capacity, written);
 }
 
 int badArgument(char* out, std::size_t capacity, std::size_t* written) {
@@ -134,6 +172,10 @@ const char* quenlith_status_message(int status) {
         return texts::kBadStyle;
     case QUENLITH_BAD_ARGUMENT:
         return texts::kBadArgument;
+    case QUENLITH_NO_SUCH_DATE:
+        return texts::kNoSuchDate;
+    case QUENLITH_NOT_CAPITAL_DATE:
+        return texts::kNotCapitalDate;
     default:
         return "";
     }
@@ -146,19 +188,18 @@ int quenlith_capitals(const char* text, std::size_t length, char separator, unsi
     CapitalBuffer buffer;
     const CapitalWriting writing =
         CapitalsOfText(view(text, length), separator, styleOf(style), buffer);
-    switch (writing.error) {
-    case AmountError::None:
-        return answer(QUENLITH_OK, writing.capitals, out, capacity, written);
-    case AmountError::NotANumber:
-        return answer(QUENLITH_NOT_A_NUMBER, AmountErrorMessage(writing.error), out, capacity,
-                      written);
-    case AmountError::OtherFailure:
-        return answer(QUENLITH_OTHER_FAILURE, AmountErrorMessage(writing.error), out, capacity,
-                      written);
-    case AmountError::OutOfRange:
-        break;
-    }
-    return answer(QUENLITH_OUT_OF_RANGE, AmountErrorMessage(writing.error), out, capacity, written);
+    return writingAnswer(writing, out, capacity, written);
+}
+
+int quenlith_capitals_of_decimal(const char* text, std::size_t length, char separator,
+                                 unsigned style, char* out, std::size_t capacity,
+                                 std::size_t* written) {
+    if (!validText(text, length) || !validStyle(style) || !validSeparator(separator))
+        return badArgument(out, capacity, written);
+    CapitalBuffer buffer;
+    const CapitalWriting writing =
+        CapitalsOfDecimal(view(text, length), separator, styleOf(style), buffer);
+    return writingAnswer(writing, out, capacity, written);
 }
 
 int quenlith_capitals_of_fen(std::uint64_t fen, int negative, unsigned style, char* out,
@@ -273,6 +314,42 @@ const char* quenlith_text(int id) {
         texts::kPasteTooLong, kRangeMessage.data(),  texts::kCannotOpenClipboardBox,
     };
     return id >= 0 && id < static_cast<int>(std::size(kTexts)) ? kTexts[id] : "";
+}
+
+int quenlith_date(int year, int month, int day, char* out, std::size_t capacity,
+                  std::size_t* written) {
+    ChequeDateBuffer buffer;
+    const auto capitals =
+        month < 1 || day < 1
+            ? std::nullopt
+            : ChequeDateOf({year, static_cast<unsigned>(month), static_cast<unsigned>(day)},
+                           buffer);
+    if (!capitals)
+        return answer(QUENLITH_NO_SUCH_DATE, texts::kNoSuchDate, out, capacity, written);
+    return answer(QUENLITH_OK, *capitals, out, capacity, written);
+}
+
+int quenlith_read_date(const char* text, std::size_t length, quenlith_date_reading* reading,
+                       char* out, std::size_t capacity, std::size_t* written) {
+    if (reading)
+        *reading = {};
+    if (!validText(text, length))
+        return badArgument(out, capacity, written);
+    const DateReading read = ReadChequeDate(view(text, length));
+    if (reading) {
+        reading->position = read.position;
+        reading->error = static_cast<std::int32_t>(read.error);
+    }
+    if (!read)
+        return answer(QUENLITH_NOT_CAPITAL_DATE, DateErrorMessage(read.error), out, capacity,
+                      written);
+    if (reading) {
+        reading->year = read.date.year;
+        reading->month = static_cast<std::int32_t>(read.date.month);
+        reading->day = static_cast<std::int32_t>(read.date.day);
+    }
+    char iso[kIsoDateBytes];
+    return answer(QUENLITH_OK, {iso, FormatIsoDate(read.date, iso)}, out, capacity, written);
 }
 
 } // extern "C"

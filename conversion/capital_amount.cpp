@@ -76,6 +76,17 @@ CapitalWriting CapitalsOfText(std::string_view text, char decimalSeparator,
     return {{}, AmountError::OutOfRange};
 }
 
+CapitalWriting CapitalsOfDecimal(std::string_view text, char decimalSeparator,
+                                 const CapitalStyle& style, CapitalBuffer& buffer) noexcept {
+    bool negative = false;
+    const auto fen = DecimalTextToFen(text, decimalSeparator, negative);
+    if (!fen)
+        return {{}, AmountError::NotANumber};
+    if (const auto capitals = CapitalsOfFen(*fen, negative, style, buffer))
+        return {*capitals};
+    return {{}, AmountError::OutOfRange};
+}
+
 std::string_view AmountErrorMessage(AmountError error) noexcept {
     switch (error) {
     case AmountError::None:

@@ -375,7 +375,6 @@ CapitalReading diagnose(const Tokens& tokens) {
     std::uint64_t integer = 0;
     int jiao = 0;
     int hundredths = 0;
-    bool wholeAfterJiao = false;
     auto integerSeen = [&] { return haveYi || wan >= 0 || section != 0; };
     // A unit with no digit of its own: after a 零 that is 零角 or 零佰, which
     // people write for a zero place, where the rules write 零 alone.
@@ -462,7 +461,6 @@ CapitalReading diagnose(const Tokens& tokens) {
                 return fail(ReadError::MissingUnit, pos);
             if (stage == Integer)
                 return fail(integerSeen() ? ReadError::MissingYuan : ReadError::MissingDigit, pos);
-            wholeAfterJiao = stage == AfterJiao;
             r.style.whole = token == rules::kWhole ? Whole::Whole : Whole::Exact;
             stage = AfterWhole;
             break;
@@ -481,8 +479,6 @@ CapitalReading diagnose(const Tokens& tokens) {
         return fail(integerSeen() ? ReadError::MissingYuan : ReadError::MissingDigit, n + 1);
     if (stage == AfterJiao)
         r.style.wholeAfterJiao = false;
-    else if (wholeAfterJiao)
-        r.style.wholeAfterJiao = true;
     r.fen = integer * 100 + static_cast<std::uint64_t>(jiao * 10 + hundredths);
     if (r.fen == 0 && r.negative)
         return fail(ReadError::NegativeZero, signAt);
@@ -530,6 +526,16 @@ bool isInnerBlank(std::string_view text) {
 // `text` without what surrounds the amount; `lead` counts the characters
 // taken from its start, so that positions still count from the text given.
 std::string_view withoutSurroundings(std::string_view text, std::size_t& lead) {
+    // Most texts have nothing around them: no blank starts with the lead
+    // bytes of our characters, and none ends with the last bytes of a
+    // blank or 。.
+    if (text.empty())
+        return text;
+    const auto front = static_cast<unsigned char>(text.front());
+    const auto back = static_cast<unsigned char>(text.back());
+    if (front > 32 && front != 0xc2 && front != 0xe3 && back > 32 && back != 0x80 && back != 0x82 &&
+        back != 0xa0)
+        return text;
     for (std::size_t bytes; (bytes = blankAtStart(text)) != 0; ++lead)
         text.remove_prefix(bytes);
     for (std::size_t bytes; (bytes = blankAtEnd(text)) != 0;)

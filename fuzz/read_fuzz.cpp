@@ -1,9 +1,10 @@
 // Fuzz target: any text through ReadCapitals. It must not crash; a refusal
-// must name a position inside the text or just past it; and a text it
-// accepts, written again in the style it was read in, must give the same
-// text, up to what the writer never writes: the traditional forms (貳 陸
-// 億 萬 圓 come back as 贰 陆 亿 万 圆) and the long zero forms (零圆整
-// comes back as 零).
+// must name a position inside the text or just past it, with a reason in
+// valid UTF-8 whatever bytes the text holds; and a text it accepts, written
+// again in the style it was read in, must give the same text, up to what
+// the writer never writes: the blanks and the closing 。 around it, and the
+// traditional and variant forms (貳 參 叄 陸 億 萬 圓 負 幣 come back as 贰
+// 叁 叁 陆 亿 万 圆 负 币).
 #include <quenlith/conversion/capital_amount.h>
 #include <quenlith/conversion/capital_reader.h>
 
@@ -23,40 +24,74 @@ using namespace quenlith;
     std::abort();
 }
 
-// The text as the writer would spell it: the traditional forms replaced,
-// and a zero written 零 only when the text is one of the spellings of zero
-// (零, 零圆整 and its 元 and 正 forms), with 人民币 where the style says.
-std::string writerSpelling(std::string_view text, const CapitalReading& reading) {
-    constexpr std::array<std::array<std::string_view, 2>, 5> kTraditional = {{
+std::size_t blankAtStart(std::string_view t) {
+    if (t.empty())
+        return 0;
+    if (static_cast<unsigned char>(t.front()) <= 32)
+        return 1;
+    return t.starts_with("\u3000") ? 3 : t.starts_with("\u00a0") ? 2 : 0;
+}
+
+std::size_t blankAtEnd(std::string_view t) {
+    if (t.empty())
+        return 0;
+    if (static_cast<unsigned char>(t.back()) <= 32)
+        return 1;
+    return t.ends_with("\u3000") ? 3 : t.ends_with("\u00a0") ? 2 : 0;
+}
+
+// The text as the writer would spell it: blanks and a closing 。 taken
+// off, the traditional and variant forms replaced.
+std::string writerSpelling(std::string_view text) {
+    while (const std::size_t n = blankAtStart(text))
+        text.remove_prefix(n);
+    while (const std::size_t n = blankAtEnd(text))
+        text.remove_suffix(n);
+    if (text.ends_with("。")) {
+        text.remove_suffix(3);
+        while (const std::size_t n = blankAtEnd(text))
+            text.remove_suffix(n);
+    }
+    constexpr std::array<std::array<std::string_view, 2>, 9> kVariants = {{
         {"貳", "贰"},
+        {"參", "叁"},
+        {"叄", "叁"},
         {"陸", "陆"},
         {"億", "亿"},
         {"萬", "万"},
         {"圓", "圆"},
+        {"負", "负"},
+        {"幣", "币"},
     }};
     std::string out;
     for (std::size_t i = 0; i < text.size(); i += 3) {
         std::string_view ch = text.substr(i, 3);
-        for (const auto& [traditional, simplified] : kTraditional) {
-            if (ch == traditional)
+        for (const auto& [variant, simplified] : kVariants) {
+            if (ch == variant)
                 ch = simplified;
         }
         out += ch;
     }
-    if (reading.fen != 0)
-        return out;
-    constexpr std::string_view kPrefix = "人民币";
-    std::string_view rest = out;
-    const bool prefixed = rest.substr(0, kPrefix.size()) == kPrefix;
-    if (prefixed)
-        rest.remove_prefix(kPrefix.size());
-    constexpr std::array<std::string_view, 5> kZeroForms = {"零", "零圆整", "零圆正", "零元整",
-                                                            "零元正"};
-    for (const std::string_view zero : kZeroForms) {
-        if (rest == zero && prefixed == reading.style.prefix)
-            return prefixed ? "人民币零" : "零";
+    return out;
+}
+
+bool validUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const std::size_t n = b < 0x80                ? 1
+                              : b >= 0xc2 && b < 0xe0 ? 2
+                              : b >= 0xe0 && b < 0xf0 ? 3
+                              : b >= 0xf0 && b < 0xf5 ? 4
+                                                      : 0;
+        if (n == 0 || i + n > s.size())
+            return false;
+        for (std::size_t k = 1; k < n; ++k) {
+            if ((static_cast<unsigned char>(s[i + k]) & 0xc0) != 0x80)
+                return false;
+        }
+        i += n;
     }
-    return out; // any other spelling of zero is not what the writer writes
+    return true;
 }
 
 } // namespace
@@ -65,8 +100,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const CapitalReading reading = ReadCapitals(text);
     if (!reading) {
-        if (reading.position == 0 || ReadErrorMessage(reading.error).empty())
+        const std::string reason = ReadErrorMessage(reading, text);
+        if (reading.position == 0 || ReadErrorMessage(reading.error).empty() || reason.empty())
             broken("a refusal without a position or a reason");
+        if (!validUtf8(reason))
+            broken("a reason that is not valid UTF-8");
         // A character takes at least one byte, and a position may stand just
         // past the last one.
         if (reading.position > size + 1)
@@ -77,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         broken("an accepted amount beyond the range");
     CapitalBuffer buffer;
     const auto again = CapitalsOfFen(reading.fen, reading.negative, reading.style, buffer);
-    if (!again || *again != writerSpelling(text, reading))
+    if (!again || *again != writerSpelling(text))
         broken("an accepted text is not what its style writes for its amount");
     return 0;
 }

@@ -23,6 +23,8 @@ case ${1:-test} in
     # The core on WebAssembly, and the page driven in the system's browser
     # by a driver that npm installs.
     packages+=(emscripten chromium)
+    # The shared library's ABI check, the C consumer, the Python module's tests.
+    packages+=(abigail-tools gcc python3 python3-pytest)
     command -v node >/dev/null || packages+=(nodejs)
     command -v npm >/dev/null || packages+=(npm)
     ;;

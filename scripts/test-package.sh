@@ -20,8 +20,10 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/deb/CMakeCache.txt)
 arch=$(dpkg --print-architecture)
 deb=build/deb/quenlith_${version}_${arch}.deb
 dev=build/deb/libquenlith-dev_${version}_${arch}.deb
-[[ -f $deb && -f $dev ]] || fail "packages not built: $(ls build/deb/*.deb 2>&1)"
-echo "built: $deb $dev"
+lib=build/deb/libquenlith1_${version}_${arch}.deb
+py=build/deb/python3-quenlith_${version}_all.deb
+[[ -f $deb && -f $dev && -f $lib && -f $py ]] || fail "packages not built: $(ls build/deb/*.deb 2>&1)"
+echo "built: $deb $dev $lib $py"
 
 # What each package holds, and what quenlith depends on.
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
@@ -41,6 +43,27 @@ for path in ./usr/include/quenlith/conversion/capital_amount.h \
             ./usr/share/doc/libquenlith-dev/copyright; do
     grep -qxF "$path" <<<"$dev_contents" || fail "$dev lacks $path"
 done
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+lib_contents=$(dpkg-deb -c "$lib" | awk '{print $6}')
+for path in ./usr/lib/$multiarch/libquenlith.so.1 ./usr/lib/$multiarch/libquenlith.so.$version \
+            ./usr/share/doc/libquenlith1/copyright; do
+    grep -qxF "$path" <<<"$lib_contents" || fail "$lib lacks $path"
+done
+grep -q '\.so$\|/include/' <<<"$lib_contents" && fail "$lib holds development files"
+for path in ./usr/lib/$multiarch/libquenlith.so ./usr/include/quenlith/quenlith.h \
+            ./usr/lib/$multiarch/pkgconfig/quenlith-shared.pc; do
+    grep -qxF "$path" <<<"$dev_contents" || fail "$dev lacks $path"
+done
+dpkg-deb --ctrl-tarfile "$lib" | tar -t | grep -qx './symbols' || fail "$lib has no symbols file"
+[[ $(dpkg-deb -f "$dev" Depends) == *"libquenlith1 (= $version)"* ]] ||
+    fail "$dev does not depend on libquenlith1 (= $version): $(dpkg-deb -f "$dev" Depends)"
+py_contents=$(dpkg-deb -c "$py" | awk '{print $6}')
+for path in ./usr/lib/python3/dist-packages/quenlith/__init__.py \
+            ./usr/lib/python3/dist-packages/quenlith/py.typed ./usr/share/doc/python3-quenlith/copyright; do
+    grep -qxF "$path" <<<"$py_contents" || fail "$py lacks $path"
+done
+[[ $(dpkg-deb -f "$py" Depends) == *"libquenlith1 (>= $version)"* ]] ||
+    fail "$py does not depend on libquenlith1: $(dpkg-deb -f "$py" Depends)"
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',|' '\n' <<<"$depends" | awk '{print $1}')
 for dependency in libc6 libstdc++6 libqt6widgets6 fonts-wqy-microhei; do
@@ -50,7 +73,7 @@ echo "contents and dependencies: ok ($depends)"
 
 # ---- lintian: errors fail, warnings are shown ----
 
-for package in "$deb" "$dev"; do
+for package in "$deb" "$dev" "$lib" "$py"; do
     lintian --fail-on error --display-info --tag-display-limit 0 "$package" >build/lintian.log 2>&1 ||
         { cat build/lintian.log; fail "lintian reports errors for $package"; }
     echo "lintian $(basename "$package"): no errors$(grep -c '^[WI]:' build/lintian.log | sed 's/^/, tags: /')"
@@ -70,12 +93,18 @@ fi
 
 work=$(mktemp -d)
 chmod 755 "$work" # apt reads the package as its own unprivileged user
-cp "$deb" "$work/"
+cp "$deb" "$lib" "$py" "$work/"
 local_deb=$work/$(basename "$deb")
-# What the install brings: quenlith and any dependency not yet installed.
-# Exactly these are purged afterwards, whatever else changes meanwhile.
-added=$(apt-get install -s -qq --no-install-recommends "$local_deb" | awk '/^Inst /{print $2}')
-grep -qx quenlith <<<"$added" || fail "apt would not install quenlith: $added"
+local_lib=$work/$(basename "$lib")
+local_py=$work/$(basename "$py")
+# What the install brings: quenlith, the Python module with its library, and
+# any dependency not yet installed. Exactly these are purged afterwards,
+# whatever else changes meanwhile.
+added=$(apt-get install -s -qq --no-install-recommends "$local_deb" "$local_lib" "$local_py" |
+    awk '/^Inst /{print $2}')
+for package in quenlith libquenlith1 python3-quenlith; do
+    grep -qx $package <<<"$added" || fail "apt would not install $package: $added"
+done
 echo "installing: ${added//$'\n'/ }"
 xvfb_pid=""
 app_pid=""
@@ -92,7 +121,7 @@ trap cleanup EXIT
 
 installed=yes
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    -o DPkg::Lock::Timeout=600 "$local_deb" >"$work/apt.log" 2>&1 ||
+    -o DPkg::Lock::Timeout=600 "$local_deb" "$local_lib" "$local_py" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log"; fail "apt-get install"; }
 
 # The tool from PATH; one version everywhere.
@@ -103,6 +132,20 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
 grep -q "<release version=\"$version\"" /usr/share/metainfo/org.quenlith.Quenlith.metainfo.xml ||
     fail "metainfo does not name release $version"
 echo "installed quenlith-cli 123.45: ok"
+
+# The Python module as installed: the system's interpreter finds it and the
+# library it loads, with nothing from the build tree; its tests pass there.
+(cd "$work" && env -u PYTHONPATH -u QUENLITH_LIBRARY /usr/bin/python3 -c '
+import quenlith, sys
+assert quenlith.__file__.startswith("/usr/lib/python3/dist-packages/"), quenlith.__file__
+assert quenlith.capitals("123.45") == "壹佰贰拾叁圆肆角伍分"
+assert quenlith.version() == sys.argv[1], quenlith.version()
+' "$version") || fail "the installed Python module"
+cp -r python/tests "$work/python-tests"
+(cd "$work" && env -u PYTHONPATH -u QUENLITH_LIBRARY PYTHONDONTWRITEBYTECODE=1 \
+    /usr/bin/python3 -m pytest -q -p no:cacheprovider python-tests >"$work/pytest.log" 2>&1) ||
+    { cat "$work/pytest.log"; fail "the Python tests against the installed module"; }
+echo "installed Python module and its tests: ok"
 
 # The window, started by the command of the installed desktop entry.
 entry=/usr/share/applications/org.quenlith.Quenlith.desktop

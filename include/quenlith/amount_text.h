@@ -84,6 +84,16 @@ QUENLITH_EXPORT std::optional<std::uint64_t> RoundToFen(double magnitude);
 QUENLITH_EXPORT std::optional<std::uint64_t> PlainTextToFen(std::string_view text,
                                                             char decimalSeparator, bool& negative);
 
+// The amount of an exact decimal text as a count of fen, rounded half up on
+// its digits, never through a double: [+|-] digits [sep digits*] or
+// [+|-] sep digits, no blanks, no exponent, any number of digits. The
+// first dropped decimal decides: "2.675" gives 268, "-0.004" gives 0. An
+// amount of 2^64 fen or more gives the largest std::uint64_t, which every
+// writer refuses. std::nullopt for any other text.
+// Example: DecimalTextToFen("-1409.505", '.', negative) == 140951, negative.
+QUENLITH_EXPORT std::optional<std::uint64_t>
+DecimalTextToFen(std::string_view text, char decimalSeparator, bool& negative);
+
 // The longest text FormatFenTo writes: sign, twenty digits, separator.
 inline constexpr std::size_t kMaxFenTextBytes = 24;
 

@@ -29,6 +29,10 @@ inline constexpr char kNotCapitals[] = "不是正确的大写金额";
 inline constexpr char kNoRoom[] = "存放结果的空间不足";
 inline constexpr char kBadStyle[] = "样式有误";
 inline constexpr char kBadArgument[] = "参数有误";
+inline constexpr char kNoSuchDate[] = "没有这一天：日期须是公元1年至9999年间真实的一天";
+inline constexpr char kNotCapitalDate[] = "不是正确的大写日期";
+// A date in figures that is not a real day in the form YYYY-MM-DD.
+inline constexpr char kNotADate[] = "系统提示：请输入正确的日期，写作年-月-日，如2026-01-15";
 
 // Why an amount from a spreadsheet or a bank export is refused by the tool.
 inline constexpr char kSeparatorMisplaced[] =

@@ -49,8 +49,12 @@ enum quenlith_status {
     QUENLITH_NOT_CAPITALS = 4,  /* reading: not a capital amount; see the reason */
     QUENLITH_NO_ROOM = 5,       /* `out` is too small; `*written` is the room needed */
     QUENLITH_BAD_STYLE = 6,     /* a style text with an unknown or conflicting word */
-    QUENLITH_BAD_ARGUMENT = 7   /* a NULL text with a length, unknown style bits, a
+    QUENLITH_BAD_ARGUMENT = 7,  /* a NULL text with a length, unknown style bits, a
                                    separator that could be taken for part of a number */
+    /* a year, month and day that name no day from 0001-01-01 to 9999-12-31 */
+    QUENLITH_NO_SUCH_DATE = 8,
+    /* reading a date: not a capital date; see the reason */
+    QUENLITH_NOT_CAPITAL_DATE = 9
 };
 
 /* Writing style bits; 0 is the window's style (圆, 整, no prefix, no
@@ -114,6 +118,16 @@ QUENLITH_API const char* quenlith_status_message(int status);
  * Example: "-1409.50", '.', QUENLITH_UNIT_COMMON -> 负壹仟肆佰零玖元伍角整. */
 QUENLITH_API int quenlith_capitals(const char* text, size_t length, char separator, unsigned style,
                                    char* out, size_t capacity, size_t* written);
+
+/* The capitals of an exact decimal text: [+|-]digits[separator digits], no
+ * blanks, no exponent, any number of decimals, rounded half up on the
+ * digits themselves, never through a double ("2.675" -> 贰圆陆角捌分, where
+ * quenlith_capitals, as the window, gives 贰圆陆角柒分). For amounts kept
+ * exactly (decimal types, database numerics). Other texts:
+ * QUENLITH_NOT_A_NUMBER; ten trillion yuan or more: QUENLITH_OUT_OF_RANGE. */
+QUENLITH_API int quenlith_capitals_of_decimal(const char* text, size_t length, char separator,
+                                              unsigned style, char* out, size_t capacity,
+                                              size_t* written);
 
 /* The capitals of an exact amount: `fen` hundredths of a yuan, negative
  * when `negative` is not 0 (zero is 零 whatever the sign). Above
@@ -205,6 +219,56 @@ enum quenlith_text_id {
     QUENLITH_TEXT_CANNOT_OPEN_CLIPBOARD = 8 /* the box when the clipboard refuses */
 };
 QUENLITH_API const char* quenlith_text(int id);
+
+/* ---- Cheque dates ---- */
+
+/* Why a capital date was refused (quenlith_date_reading.error). */
+enum quenlith_date_error {
+    QUENLITH_DATE_OK = 0,
+    QUENLITH_DATE_EMPTY = 1,          /* nothing to read */
+    QUENLITH_DATE_NOT_DATE_CHAR = 2,  /* not a capital digit, 拾, 年, 月 or 日 */
+    QUENLITH_DATE_YEAR_DIGITS = 3,    /* a year not written as four digits, one by one */
+    QUENLITH_DATE_MISSING_NUMBER = 4, /* 月 or 日 with no number before it */
+    QUENLITH_DATE_MISSING_ZERO = 5,   /* 壹月, 壹拾日, 贰拾日: no 零 in front */
+    QUENLITH_DATE_EXTRA_ZERO = 6,   /* 零叁月, 零壹拾伍日: a 零 the rule does not allow */
+    QUENLITH_DATE_MISSING_ONE = 7,  /* 拾伍日: 拾 without the 壹 before it */
+    QUENLITH_DATE_MISSING_TEN = 8,  /* 壹伍日: a digit after a digit */
+    QUENLITH_DATE_NO_YEAR_MARK = 9, /* 年 is not where the year ends */
+    QUENLITH_DATE_NO_MONTH_MARK = 10, /* 月 is not where the month ends */
+    QUENLITH_DATE_NO_DAY_MARK = 11,   /* 日 is not where the day ends */
+    QUENLITH_DATE_TRAILING_TEXT = 12, /* more text after 日 */
+    QUENLITH_DATE_NO_SUCH_YEAR = 13,  /* 零零零零年 */
+    QUENLITH_DATE_NO_SUCH_MONTH = 14, /* 零月, 壹拾叁月 */
+    QUENLITH_DATE_NO_SUCH_DAY = 15    /* 叁拾贰日, 零贰月叁拾日 in a common year */
+};
+
+/* The capitals of the date `year`-`month`-`day` of the Gregorian calendar
+ * as the bill rules write a cheque's date of issue: the year digit by
+ * digit, always four; 零 before the months 1, 2, 10 and the days 1-10, 20,
+ * 30; 壹 before 拾 in the months 11, 12 and the days 11-19. A date that is
+ * no day between 0001-01-01 and 9999-12-31: QUENLITH_NO_SUCH_DATE.
+ * QUENLITH_CAPITALS_CAPACITY is room enough.
+ * Example: 2026, 1, 15 -> 贰零贰陆年零壹月壹拾伍日. */
+QUENLITH_API int quenlith_date(int year, int month, int day, char* out, size_t capacity,
+                               size_t* written);
+
+/* What quenlith_read_date found. Fixed size on every platform. */
+typedef struct quenlith_date_reading {
+    uint64_t position; /* the character (from 1) where the text goes wrong; 0 when read */
+    int32_t year;      /* the date read; 0 on a refusal */
+    int32_t month;
+    int32_t day;
+    int32_t error; /* enum quenlith_date_error */
+} quenlith_date_reading;
+
+/* Reads a capital date strictly: exactly what quenlith_date writes, with
+ * the traditional forms of the digits that quenlith_read takes (貳, 陸).
+ * On QUENLITH_OK `out` holds the ISO date ("2026-01-15") and `*reading`
+ * the year, month and day; on QUENLITH_NOT_CAPITAL_DATE `out` holds the
+ * reason (缺少“零”, 这个月没有这一天) and `reading->error`,
+ * `reading->position` say what and where. `reading` may be NULL. */
+QUENLITH_API int quenlith_read_date(const char* text, size_t length, quenlith_date_reading* reading,
+                                    char* out, size_t capacity, size_t* written);
 
 #ifdef __cplusplus
 } /* extern "C" */

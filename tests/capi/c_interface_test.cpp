@@ -76,6 +76,45 @@ TEST(CInterface, CapitalsOfTextAsTheWindowReadsIt) {
     }
 }
 
+TEST(CInterface, CapitalsOfAnExactDecimalRoundHalfUpOnTheDigits) {
+    struct Case {
+        std::string_view text;
+        char separator;
+        int status;
+        std::string_view answer;
+    };
+    static constexpr Case cases[] = {
+        {"2.675", '.', QUENLITH_OK, "贰圆陆角捌分"},
+        {"-1409.505", '.', QUENLITH_OK, "负壹仟肆佰零玖圆伍角壹分"},
+        {"-1409.50499999999999999", '.', QUENLITH_OK, "负壹仟肆佰零玖圆伍角整"},
+        {"0.004", '.', QUENLITH_OK, "零"},
+        {"-0.005", '.', QUENLITH_OK, "负壹分"},
+        {".5", '.', QUENLITH_OK, "伍角整"},
+        {"+1.", '.', QUENLITH_OK, "壹圆整"},
+        {"0001,5", ',', QUENLITH_OK, "壹圆伍角整"},
+        {"9999999999999.994999", '.', QUENLITH_OK,
+         "玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分"},
+        {"9999999999999.995", '.', QUENLITH_OUT_OF_RANGE, quenlith::kRangeMessage},
+        {"184467440737095516.16", '.', QUENLITH_OUT_OF_RANGE, quenlith::kRangeMessage},
+        {"99999999999999999999999999", '.', QUENLITH_OUT_OF_RANGE, quenlith::kRangeMessage},
+        {"1e3", '.', QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
+        {" 1", '.', QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
+        {"1.5", ',', QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
+        {"1.2.3", '.', QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
+        {"-", '.', QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
+        {".", '.', QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
+        {"", '.', QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
+    };
+    for (const Case& c : cases) {
+        const Answer answer = call([&](char* out, std::size_t capacity, std::size_t* written) {
+            return quenlith_capitals_of_decimal(c.text.data(), c.text.size(), c.separator, 0, out,
+                                                capacity, written);
+        });
+        EXPECT_EQ(answer.status, c.status) << c.text;
+        EXPECT_EQ(answer.text, c.answer) << c.text;
+    }
+}
+
 TEST(CInterface, RefusesBadArgumentsWithAMessage) {
     const std::string bad = quenlith::texts::kBadArgument;
     EXPECT_EQ(capitals("1", '.', QUENLITH_STYLE_ALL + 1).text, bad);
@@ -90,6 +129,12 @@ TEST(CInterface, RefusesBadArgumentsWithAMessage) {
               QUENLITH_NOT_A_NUMBER);
     EXPECT_EQ(quenlith_read(nullptr, 1, nullptr, out, sizeof out, &written), QUENLITH_BAD_ARGUMENT);
     EXPECT_EQ(quenlith_capitals_of_fen(1, 0, 256, out, sizeof out, &written),
+              QUENLITH_BAD_ARGUMENT);
+    EXPECT_EQ(quenlith_capitals_of_decimal("1", 1, '.', 256, out, sizeof out, &written),
+              QUENLITH_BAD_ARGUMENT);
+    EXPECT_EQ(quenlith_capitals_of_decimal("1", 1, '1', 0, out, sizeof out, &written),
+              QUENLITH_BAD_ARGUMENT);
+    EXPECT_EQ(quenlith_capitals_of_double(1, 256, out, sizeof out, &written),
               QUENLITH_BAD_ARGUMENT);
     EXPECT_EQ(quenlith_style_text(1u << 9, out, sizeof out, &written), QUENLITH_BAD_ARGUMENT);
     EXPECT_EQ(quenlith_amount_text(1, 0, '5', out, sizeof out, &written), QUENLITH_BAD_ARGUMENT);
@@ -279,11 +324,11 @@ TEST(CInterface, TextsAndStatusMessages) {
     EXPECT_EQ(quenlith_status_message(QUENLITH_OUT_OF_RANGE), quenlith::kRangeMessage);
     EXPECT_STREQ(quenlith_status_message(QUENLITH_BAD_STYLE), kBadStyle);
     std::set<std::string> distinct;
-    for (int status = QUENLITH_OK; status <= QUENLITH_BAD_ARGUMENT; ++status)
+    for (int status = QUENLITH_OK; status <= QUENLITH_NOT_CAPITAL_DATE; ++status)
         distinct.insert(quenlith_status_message(status));
-    EXPECT_EQ(distinct.size(), std::size_t{QUENLITH_BAD_ARGUMENT + 1});
+    EXPECT_EQ(distinct.size(), std::size_t{QUENLITH_NOT_CAPITAL_DATE + 1});
     EXPECT_FALSE(distinct.contains(""));
-    EXPECT_STREQ(quenlith_status_message(QUENLITH_BAD_ARGUMENT + 1), "");
+    EXPECT_STREQ(quenlith_status_message(QUENLITH_NOT_CAPITAL_DATE + 1), "");
 
     EXPECT_STREQ(quenlith_version(), QUENLITH_TEST_VERSION);
 }

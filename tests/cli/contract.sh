@@ -141,6 +141,89 @@ buffer_edges)
     "$cli" --read <"$work/expected" >"$work/out" 2>/dev/null
     cmp -s "$work/out" "$work/figures" || fail "reading: output differs from the expected lines"
     ;;
+zero_yuan)
+    # The integer part written even when it is zero; the default keeps 零
+    # and no unit below one yuan.
+    run /dev/null --zero-yuan 0 0.1 0.01 0.12 5 -0.5 0.004
+    expect_eq "$status" 0 "exit status"
+    expect_eq "$out" $'零圆整\n零圆壹角整\n零圆零壹分\n零圆壹角贰分\n伍圆整\n负零圆伍角整\n零圆整' "--zero-yuan"
+    run /dev/null --prefix --unit 元 --zero-yuan 0 0.3
+    expect_eq "$out" $'人民币零元整\n人民币零元叁角整' "with 人民币 and 元"
+    run /dev/null --prefix --unit 元 0 0.3
+    expect_eq "$out" $'人民币零\n人民币叁角整' "default unchanged"
+    # What it writes reads back, with the style.
+    "$cli" --zero-yuan --unit 元 0.12 0.01 >"$work/capitals"
+    run "$work/capitals" --read --show-style
+    expect_eq "$out" $'0.12\t元 零圆\n0.01\t元 零圆' "read back"
+    ;;
+style_text)
+    run /dev/null --style '元 正 人民币' 100
+    expect_eq "$out" "人民币壹佰元正" "--style words"
+    run /dev/null --style=元，零 107000.53
+    expect_eq "$out" "壹拾万零柒仟元零伍角叁分" "--style= with a comma"
+    # --style sets every part; the options after it change one.
+    run /dev/null --style '元 正' --whole 整 --prefix 100
+    expect_eq "$out" "人民币壹佰元整" "options after --style"
+    run /dev/null --prefix --all-zeros --style 元 100.5
+    expect_eq "$out" "壹佰元伍角整" "--style after options"
+    # A bad word is a usage error that names it and where it stands.
+    for style in "元 块" "元,,人民币 正正"; do
+        run /dev/null --style "$style" 1
+        expect_eq "$status" 2 "exit status of --style '$style'"
+        expect_eq "$out" "" "stdout of --style '$style'"
+        [[ "$err" == "quenlith-cli: invalid style '$style': "*"“${style##* }”"* ]] || fail "stderr of --style '$style': $err"
+    done
+    run /dev/null --style '圆 元' 1
+    expect_eq "$err" $'quenlith-cli: invalid style \'圆 元\': 样式中第3个字符的“元”与“圆”冲突\nTry \'quenlith-cli --help\'.' "conflict"
+    run /dev/null --read --style 元
+    expect_eq "$status" 2 "--read --style"
+    # --show-style gives words that write the text again, for texts in
+    # many styles.
+    printf '%s\n' 人民币壹拾万零柒仟元零伍角叁分 壹亿零壹仟圆正 伍角 负壹拾亿零壹仟万元整 零元整 \
+        壹佰圆零伍角整 壹圆整 >"$work/in"
+    run "$work/in" --read --show-style
+    expect_eq "$status" 0 "--show-style status"
+    [[ "$(cut -f1 "$work/out" | paste -sd' ')" == "107000.53 100001000.00 0.50 -1010000000.00 0.00 100.50 1.00" ]] ||
+        fail "--show-style amounts: $out"
+    while IFS=$'\t' read -r amount style; do
+        "$cli" --style "$style" -- "$amount"
+    done <"$work/out" >"$work/again"
+    cmp -s "$work/again" "$work/in" || fail "written again in the styles shown: $(cat "$work/again")"
+    ;;
+dates)
+    run /dev/null --date 2026-01-15 2026-10-20 2026-03-10 2026-12-31 2024-02-29 0001-01-01
+    expect_eq "$status" 0 "--date status"
+    expect_eq "$out" $'贰零贰陆年零壹月壹拾伍日\n贰零贰陆年零壹拾月零贰拾日\n贰零贰陆年叁月零壹拾日\n贰零贰陆年壹拾贰月叁拾壹日\n贰零贰肆年零贰月贰拾玖日\n零零零壹年零壹月零壹日' "--date"
+    # Impossible dates are refused like bad amounts, one line each.
+    printf '\xef\xbb\xbf2026-01-15\r\n2026-02-29\n2026-13-01\n20260115\n\n2026-1-5\n 2026-12-01\t\n' >"$work/in"
+    run "$work/in" --date
+    expect_eq "$status" 1 "refused dates status"
+    expect_eq "$out" $'贰零贰陆年零壹月壹拾伍日\n\n\n\n\n\n贰零贰陆年壹拾贰月零壹日' "refused dates stdout"
+    expect_eq "$(cut -d: -f2 "$work/err" | paste -sd,)" " line 2, line 3, line 4, line 5, line 6" "refused dates lines"
+    expect_eq "$(cut -d: -f3- "$work/err" | sort -u)" " 系统提示：请输入正确的日期，写作年-月-日，如2026-01-15" "refused dates message"
+    # Every day of a leap year and the next, there and back.
+    seq 0 730 | sed 's/.*/2024-01-01 +& days/' | date -f - +%F >"$work/iso"
+    "$cli" --date <"$work/iso" >"$work/capitals" || fail "writing a year of dates"
+    expect_eq "$(sort -u "$work/capitals" | wc -l)" 731 "one text for each day"
+    run "$work/capitals" --read-date
+    expect_eq "$status" 0 "reading a year of dates"
+    cmp -s "$work/out" "$work/iso" || fail "dates read back differ"
+    # Capitals that break the rule or name no day: the character and why.
+    printf '贰零贰陆年壹月壹拾伍日\n贰零贰陆年零贰月叁拾日\n贰零贰陆年零壹月拾伍日\n\n貳零貳陸年零壹拾月零貳拾日\r\n' >"$work/in"
+    run "$work/in" --read-date
+    expect_eq "$status" 1 "--read-date refusals status"
+    expect_eq "$out" $'\n\n\n\n2026-10-20' "--read-date refusals stdout"
+    expect_eq "$err" "quenlith-cli: line 1: 系统提示：第6个字：缺少“零”
+quenlith-cli: line 2: 系统提示：第9个字：这个月没有这一天
+quenlith-cli: line 3: 系统提示：第9个字：“拾”前缺少“壹”
+quenlith-cli: line 4: 系统提示：空行，没有大写日期" "--read-date refusals stderr"
+    # Dates take no style, and one mode at a time.
+    for args in "--date --unit 元" "--read-date --zero-yuan" "--date --read" "--read-date --date" "--date --show-style"; do
+        # shellcheck disable=SC2086
+        run /dev/null $args 2026-01-15
+        expect_eq "$status:$out" "2:" "usage error of $args"
+    done
+    ;;
 styles)
     run /dev/null --unit 元 --prefix --all-zeros 107000.53
     expect_eq "$out" "人民币壹拾万零柒仟元零伍角叁分" "--unit 元 --prefix --all-zeros"
@@ -176,7 +259,7 @@ read)
     expect_eq "$err" "quenlith-cli: line 1: 系统提示：第3个字：缺少“零”
 quenlith-cli: line 2: 系统提示：第3个字：“分”后不能有“整”
 quenlith-cli: line 3: 系统提示：空行，没有大写金额
-quenlith-cli: line 4: 系统提示：第3个字：不是大写数字或单位
+quenlith-cli: line 4: 系统提示：第3个字：大写金额中间不能留空白
 quenlith-cli: line 5: 系统提示：第3个字：“圆”后缺少“整”
 quenlith-cli: line 6: 系统提示：第4个字：金额超出范围，须小于十万亿元" "stderr"
     # NUL bytes, invalid UTF-8 and a megabyte line are bad texts like any other.
@@ -187,7 +270,7 @@ quenlith-cli: line 6: 系统提示：第4个字：金额超出范围，须小于
     expect_eq "$out" $'\n\n\n\n1.00' "hostile stdout"
     expect_eq "$(cut -d: -f2- "$work/err")" " line 1: 系统提示：第2个字：不是大写数字或单位
  line 2: not valid UTF-8 at byte 1; for a file in GB18030 use --encoding GB18030
- line 3: 系统提示：第1个字：不是大写数字或单位
+ line 3: 系统提示：第1个字：“x”不是大写数字或单位
  line 4: 系统提示：第4个字：金额已结束，后面还有文字" "hostile stderr"
     ;;
 read_back)

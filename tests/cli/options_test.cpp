@@ -33,6 +33,8 @@ CapitalStyle styleOf(Unit unit, Whole whole, bool prefix, OptionalZeros zeros,
 
 TEST(ParseCommandLine, RunsWithTheStyleAndTextsGiven) {
     const CapitalStyle plain;
+    CapitalStyle zeroYuan;
+    zeroYuan.zeroYuan = true;
     const struct {
         std::vector<const char*> arguments;
         Mode mode;
@@ -60,6 +62,24 @@ TEST(ParseCommandLine, RunsWithTheStyleAndTextsGiven) {
          styleOf(Unit::Common, Whole::Whole, false, OptionalZeros::None, true),
          {"7", "--prefix", "-h"}},
         {{"--read", "壹圆整", "--", "--read"}, Mode::Read, plain, {"壹圆整", "--read"}},
+        {{"--read", "--read"}, Mode::Read, plain, {}},
+        {{"--date", "2026-01-15"}, Mode::Date, plain, {"2026-01-15"}},
+        {{"--read-date"}, Mode::ReadDate, plain, {}},
+        {{"--zero-yuan", "0"}, Mode::Write, zeroYuan, {"0"}},
+        // --style sets the whole style; the options after it change a part.
+        {{"--style", "元 正 人民币"},
+         Mode::Write,
+         styleOf(Unit::Common, Whole::Exact, true, OptionalZeros::None, true),
+         {}},
+        {{"--prefix", "--zero-yuan", "--style=正"},
+         Mode::Write,
+         styleOf(Unit::Formal, Whole::Exact, false, OptionalZeros::None, true),
+         {}},
+        {{"--style", "零 角无整", "--unit", "元"},
+         Mode::Write,
+         styleOf(Unit::Common, Whole::Whole, false, OptionalZeros::All, false),
+         {}},
+        {{"--style", ""}, Mode::Write, plain, {}},
         // A value may itself look like an option; it is still the value.
         {{"--unit", "元", "--", "--"},
          Mode::Write,
@@ -70,6 +90,7 @@ TEST(ParseCommandLine, RunsWithTheStyleAndTextsGiven) {
         const Command command = parse(c.arguments);
         const std::string label = testing::PrintToString(c.arguments);
         ASSERT_EQ(command.action, Action::Run) << label << ": " << command.error;
+        EXPECT_FALSE(command.options.showStyle) << label;
         EXPECT_EQ(command.options.mode, c.mode) << label;
         EXPECT_TRUE(command.options.style == c.style) << label;
         EXPECT_EQ(command.options.texts, c.texts) << label;
@@ -89,6 +110,16 @@ TEST(ParseCommandLine, TakesTheFileOptions) {
     EXPECT_EQ(named.options.encoding, quenlith::cli::Encoding::Utf8);
     EXPECT_EQ(named.options.csv->number, 0u);
     EXPECT_EQ(named.options.csv->name, "金额");
+}
+
+TEST(ParseCommandLine, ShowsTheStyleReadOnRequest) {
+    for (const auto& arguments : {std::vector<const char*>{"--read", "--show-style"},
+                                  std::vector<const char*>{"--show-style", "--read", "x"}}) {
+        const Command command = parse(arguments);
+        ASSERT_EQ(command.action, Action::Run) << command.error;
+        EXPECT_EQ(command.options.mode, Mode::Read);
+        EXPECT_TRUE(command.options.showStyle);
+    }
 }
 
 TEST(ParseCommandLine, AnswersHelpAndVersionAtOnce) {
@@ -141,6 +172,22 @@ TEST(ParseCommandLine, NamesWhatIsWrongInAUsageError) {
         {{"--csv", "amount"}, "--csv names column 'amount' only with --header; give its number"},
         {{"--header"}, "--header is for --csv"},
         {{"--csv", "2", "1.5"}, "--csv reads a file on standard input; it takes no TEXT arguments"},
+        {{"--csv", "1", "--read", "--show-style"}, "--show-style does not go with --csv"},
+        {{"--read", "--zero-yuan"}, "--read reads every style; it takes no style options"},
+        {{"--style", "元", "--read"}, "--read reads every style; it takes no style options"},
+        // The style grammar's own message, naming the word and where it is.
+        {{"--style", "元 块"}, "invalid style '元 块': 样式中第3个字符的“块”不是样式词"},
+        {{"--style=圆,元"}, "invalid style '圆,元': 样式中第3个字符的“元”与“圆”冲突"},
+        {{"--style"}, "option '--style' needs a value"},
+        // One mode at a time; dates have no style.
+        {{"--read", "--date"}, "--read and --date cannot be combined"},
+        {{"--read-date", "--read"}, "--read-date and --read cannot be combined"},
+        {{"--date", "--read-date"}, "--date and --read-date cannot be combined"},
+        {{"--date", "--whole", "正"}, "--date takes no style options (--whole)"},
+        {{"--prefix", "--unit", "元", "--read-date"},
+         "--read-date takes no style options (--prefix)"},
+        {{"--show-style", "1"}, "--show-style goes with --read only"},
+        {{"--date", "--show-style"}, "--show-style goes with --read only"},
     };
     for (const auto& c : cases) {
         const Command command = parse(c.arguments);

@@ -131,6 +131,21 @@ TEST(CapitalText, WritesEveryStyle) {
         {0.05, {.unit = Unit::Common, .whole = Whole::Exact}, "伍分"},
         {-1, {.prefix = true}, "人民币负壹圆整"},
         {0, {.unit = Unit::Common, .prefix = true}, "人民币零"},
+        // the zero-yuan style: the integer part written below one yuan too,
+        // and nothing else changed
+        {0, {.zeroYuan = true}, "零圆整"},
+        {0.1, {.zeroYuan = true}, "零圆壹角整"},
+        {0.01, {.zeroYuan = true}, "零圆零壹分"}, // the 零 after 圆 when 角 is zero
+        {0.12, {.zeroYuan = true}, "零圆壹角贰分"},
+        {0.1, {.wholeAfterJiao = false, .zeroYuan = true}, "零圆壹角"},
+        {0.5, {.zeros = OptionalZeros::All, .zeroYuan = true}, "零圆伍角整"}, // no optional 零
+        {0, {.unit = Unit::Common, .prefix = true, .zeroYuan = true}, "人民币零元整"},
+        {-0.1, {.whole = Whole::Exact, .zeroYuan = true}, "负零圆壹角正"},
+        {-0.0, {.zeroYuan = true}, "零圆整"},
+        {1.05, {.zeroYuan = true}, "壹圆零伍分"},
+        {100.5, {.zeros = OptionalZeros::Units, .zeroYuan = true}, "壹佰圆零伍角整"},
+        {0.1, {}, "壹角整"},
+        {0, {}, "零"},
         {9999999999999.99,
          {.unit = Unit::Common, .whole = Whole::Exact, .prefix = true, .zeros = OptionalZeros::All},
          "人民币玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分"},

@@ -94,6 +94,14 @@ QUENLITH_EXPORT CapitalWriting CapitalsOfText(std::string_view text, char decima
                                               const CapitalStyle& style,
                                               CapitalBuffer& buffer) noexcept;
 
+// The capitals of an exact decimal text (DecimalTextToFen: no blanks, no
+// exponent, any number of decimals, rounded half up on the digits), for
+// callers that hold exact amounts: CapitalsOfDecimal("2.675", ...) writes
+// 贰圆陆角捌分 where the window, reading a double, writes 贰圆陆角柒分.
+QUENLITH_EXPORT CapitalWriting CapitalsOfDecimal(std::string_view text, char decimalSeparator,
+                                                 const CapitalStyle& style,
+                                                 CapitalBuffer& buffer) noexcept;
+
 // The window's message for `error`; "" for AmountError::None.
 QUENLITH_EXPORT std::string_view AmountErrorMessage(AmountError error) noexcept;
 

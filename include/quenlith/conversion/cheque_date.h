@@ -14,6 +14,8 @@
 // any thread.
 #pragma once
 
+#include <quenlith/export.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -33,7 +35,7 @@ struct CalendarDate {
 
 // Whether `date` is a day of the proleptic Gregorian calendar between
 // 0001-01-01 and 9999-12-31.
-bool IsRealDate(CalendarDate date) noexcept;
+QUENLITH_EXPORT bool IsRealDate(CalendarDate date) noexcept;
 
 // Room for the longest text, three bytes a character: four digits and 年,
 // up to three characters and 月 (壹拾贰月, 零壹拾月), and up to three and 日.
@@ -42,8 +44,9 @@ using ChequeDateBuffer = std::array<char, kMaxChequeDateBytes>;
 
 // The capitals of `date`, written into `buffer` (the view points into it),
 // or std::nullopt when the date is no real day.
-std::optional<std::string_view> ChequeDateOf(CalendarDate date, ChequeDateBuffer& buffer) noexcept;
-std::optional<std::string> ChequeDateOf(CalendarDate date);
+QUENLITH_EXPORT std::optional<std::string_view> ChequeDateOf(CalendarDate date,
+                                                             ChequeDateBuffer& buffer) noexcept;
+QUENLITH_EXPORT std::optional<std::string> ChequeDateOf(CalendarDate date);
 
 enum class DateError : std::uint8_t {
     None,
@@ -80,19 +83,19 @@ struct DateReading {
 // writes it. The traditional forms the amount reader takes (貳, 陸) are
 // read as theirs. No blanks: callers trim what they read from files.
 // Example: ReadChequeDate("贰零贰陆年零贰月叁拾日") gives NoSuchDay at 9.
-DateReading ReadChequeDate(std::string_view text) noexcept;
+QUENLITH_EXPORT DateReading ReadChequeDate(std::string_view text) noexcept;
 
 // The reason in Chinese, as the amount reader's: "缺少“零”".
-std::string_view DateErrorMessage(DateError error) noexcept;
+QUENLITH_EXPORT std::string_view DateErrorMessage(DateError error) noexcept;
 
 // The ISO form, YYYY-MM-DD exactly: ten characters, no blanks, no other
 // form (20260115, 2026-1-5), and a real day (not 2026-02-29).
 inline constexpr std::size_t kIsoDateBytes = 10;
-std::optional<CalendarDate> ParseIsoDate(std::string_view text) noexcept;
+QUENLITH_EXPORT std::optional<CalendarDate> ParseIsoDate(std::string_view text) noexcept;
 
 // Writes the ISO form of `date` ("2026-01-15") into `out`, which has room
 // for kIsoDateBytes, and returns kIsoDateBytes; writes nothing and returns
 // 0 when the date is no real day.
-std::size_t FormatIsoDate(CalendarDate date, char* out) noexcept;
+QUENLITH_EXPORT std::size_t FormatIsoDate(CalendarDate date, char* out) noexcept;
 
 } // namespace quenlith
