@@ -437,6 +437,15 @@ quenlith-cli: row 6, column 2: $sci" "stderr, column $column"
     printf 'a,b\n壹圆整,x\n' >"$work/in"
     run "$work/in" --csv 1 --read --header
     expect_eq "$out" $'a,金额,b\n壹圆整,1.00,x' "read header"
+    # Dates both ways, their column headed 日期.
+    printf 'no,date\r\n1,2026-01-15\r\n2,2026-02-29\r\n' >"$work/in"
+    run "$work/in" --csv date --header --date
+    expect_eq "$status" 1 "--date exit status"
+    expect_eq "$out" $'no,date,日期\r\n1,2026-01-15,贰零贰陆年零壹月壹拾伍日\r\n2,2026-02-29,\r' "--date"
+    expect_eq "$(cut -d: -f2 "$work/err")" " row 3, column 2" "--date stderr"
+    printf '"贰零贰陆年零壹拾月零贰拾日",x\n' >"$work/in"
+    run "$work/in" --csv 1 --read-date
+    expect_eq "$out" '"贰零贰陆年零壹拾月零贰拾日",2026-10-20,x' "--read-date"
     # Style options apply; the last column gets its cell before the line end.
     printf 'x,100\r\ny,0.5' >"$work/in"
     run "$work/in" --csv 2 --unit 元 --whole 正
