@@ -1,10 +1,11 @@
 #include <quenlith/sheet_amount.h>
 
+#include "amount_reading.h"
+
 #include <quenlith/amount_text.h>
 #include <quenlith/conversion/capital_amount.h>
 #include <quenlith/messages.h>
 
-#include <cmath>
 #include <string>
 
 namespace quenlith {
@@ -97,29 +98,21 @@ SheetAmount refused(SheetError error) {
     return {0, false, error};
 }
 
-// The amount of the bare number "[-]digits[.digits]", rounded as the plain
-// texts are.
+// The amount of the bare number "[-]digits[.digits]", read as the window
+// reads it.
 SheetAmount amountOf(std::string_view number) {
-    SheetAmount amount;
-    if (const auto exact = PlainTextToFen(number, '.', amount.negative)) {
-        amount.fen = *exact;
-    } else {
-        try {
-            const double value = TextToAmount(number, '.');
-            const auto fen = RoundToFen(std::fabs(value));
-            if (!fen)
-                return refused(SheetError::OutOfRange);
-            amount.fen = *fen;
-            amount.negative = std::signbit(value);
-        } catch (const EConvertError&) {
-            return refused(SheetError::NotANumber);
-        } catch (const EOverflow&) {
-            return refused(SheetError::Overflow);
-        }
-    }
-    if (amount.fen > kMaxFen)
+    const detail::AmountReading reading = detail::ReadAmountText(number, '.');
+    switch (reading.error) {
+    case AmountError::None:
+        return {reading.fen, reading.negative, SheetError::None};
+    case AmountError::NotANumber:
+        return refused(SheetError::NotANumber);
+    case AmountError::OtherFailure:
+        return refused(SheetError::Overflow);
+    case AmountError::OutOfRange:
         return refused(SheetError::OutOfRange);
-    return amount;
+    }
+    return refused(SheetError::NotANumber);
 }
 
 } // namespace

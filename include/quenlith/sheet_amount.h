@@ -5,6 +5,8 @@
 // could be read more than one way.
 #pragma once
 
+#include <quenlith/export.h>
+
 #include <cstdint>
 #include <string_view>
 
@@ -39,9 +41,9 @@ struct SheetAmount {
 // decimals round as TextToAmount and RoundToFen do, so "¥2.675" is 267 fen
 // as "2.675" is. Pure: no exception, no state.
 // Example: ReadSheetAmount("-￥1,234.56元") gives fen 123456, negative.
-SheetAmount ReadSheetAmount(std::string_view text) noexcept;
+QUENLITH_EXPORT SheetAmount ReadSheetAmount(std::string_view text) noexcept;
 
 // The reason in Chinese, as the program's other messages (<quenlith/messages.h>).
-std::string_view SheetErrorMessage(SheetError error) noexcept;
+QUENLITH_EXPORT std::string_view SheetErrorMessage(SheetError error) noexcept;
 
 } // namespace quenlith
