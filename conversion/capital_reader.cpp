@@ -151,7 +151,8 @@ struct alignas(64) FastSlot {
     std::uint64_t keepBase = ~std::uint64_t{0}; // base = (base & keepBase) + addBase
     std::uint64_t addBase = 0;
     std::uint64_t addPower = 0; // power = base + addPower
-    // kCommon for 元, kExactFlag for 正, kYuanFlag for 圆 and 元; kAfterYi,
+    // kCommon for 元, kExactFlag for 正, kYuanFlag for 圆 and 元, kJiaoFlag
+    // for 角; kAfterYi,
     // kAfterWan, kAfterYuan for 亿, 万, 圆 and 元, which count only where
     // 零 follows.
     std::uint32_t seen = 0;
@@ -162,7 +163,8 @@ struct alignas(64) FastSlot {
 constexpr unsigned kCommon = 1;
 constexpr unsigned kExactFlag = 2;
 constexpr unsigned kYuanFlag = 32;
-constexpr unsigned kFlags = kCommon | kExactFlag | kYuanFlag;
+constexpr unsigned kJiaoFlag = 64;
+constexpr unsigned kFlags = kCommon | kExactFlag | kYuanFlag | kJiaoFlag;
 constexpr unsigned kAfterYi = 4;
 constexpr unsigned kAfterWan = 8;
 constexpr unsigned kAfterYuan = 16;
@@ -198,10 +200,11 @@ constexpr auto kFastSlots = [] {
         f.seen = (t == rules::kYuanCommon ? kCommon
                   : t == rules::kExact    ? kExactFlag
                                           : 0) |
-                 (yuan               ? kYuanFlag | kAfterYuan
-                  : t == rules::kYi  ? kAfterYi
-                  : t == rules::kWan ? kAfterWan
-                                     : 0);
+                 (yuan                ? kYuanFlag | kAfterYuan
+                  : t == rules::kJiao ? kJiaoFlag
+                  : t == rules::kYi   ? kAfterYi
+                  : t == rules::kWan  ? kAfterWan
+                                      : 0);
         f.keepNext = t == 0 ? ~0u : kFlags;
         fast[s] = f;
     }
@@ -219,9 +222,11 @@ constexpr auto kPowers = [] {
 }();
 static_assert(kPowers.size() > 10 + 4 * rules::kMaxTokens + 3);
 
-// 人民币 (or 人民幣), one word in three characters, compared whole.
-constexpr std::string_view kPrefixText = "人民币";
-constexpr std::string_view kPrefixVariant = "人民幣";
+// 人民币 (or 人民幣), one word in three characters: 人民 compared whole,
+// then the last one.
+constexpr std::string_view kPrefixStart = "人民";
+constexpr std::string_view kBi = "币";
+constexpr std::string_view kBiVariant = "幣";
 
 // The fast road, for texts that are capital amounts. One pass from the
 // right turns the characters into tokens and works out the amount with no
@@ -236,8 +241,9 @@ CapitalReading readWellFormed(std::string_view text) {
     rules::TokenRow read{};
     read.begin = rules::TokenRow::end - n;
     std::uint8_t* const t = read.tokens.data() + read.begin;
-    const bool prefix = n > 3 && (text.substr(0, kPrefixText.size()) == kPrefixText ||
-                                  text.substr(0, kPrefixVariant.size()) == kPrefixVariant);
+    const bool prefix = n > 3 && text.substr(0, kPrefixStart.size()) == kPrefixStart &&
+                        (text.substr(kPrefixStart.size(), 3) == kBi ||
+                         text.substr(kPrefixStart.size(), 3) == kBiVariant);
     if (n >= 3) {
         // Overwritten by the characters when they are not 人民币.
         t[0] = rules::kRen;
@@ -306,10 +312,11 @@ CapitalReading readWellFormed(std::string_view text) {
     const unsigned yuanZero = (seen & kAfterYuan) != 0;
     const unsigned wanZero = (seen & kAfterWan) != 0;
     const unsigned yiZero = (seen & kAfterYi) != 0;
-    const unsigned wanGroupZero = fen / 1'000'000 % 10'000 == 0;
-    const unsigned jiaoWritten = fen / 10 % 10 != 0;
-    const unsigned wanRunEnds = fen / 100'000 % 100 - 1 < 9;      // places 5 and 4: 0 then not 0
-    const unsigned yiRunEnds = fen / 1'000'000'000 % 100 - 1 < 9; // places 9 and 8
+    const unsigned jiaoWritten = (seen & kJiaoFlag) != 0;
+    const std::uint64_t places4Up = fen / 100'000; // the integer digits from place 4
+    const unsigned wanGroupZero = places4Up / 10 % 10'000 == 0;
+    const unsigned wanRunEnds = places4Up % 100 - 1 < 9;         // places 5 and 4: 0 then not 0
+    const unsigned yiRunEnds = places4Up / 10'000 % 100 - 1 < 9; // places 9 and 8
     r.style.zeros = static_cast<OptionalZeros>(
         (yuanZero & jiaoWritten) * bit(OptionalZeros::Units) |
         ((wanZero | (yiZero & wanGroupZero)) & wanRunEnds) * bit(OptionalZeros::Wan) |
@@ -526,16 +533,6 @@ bool isInnerBlank(std::string_view text) {
 // `text` without what surrounds the amount; `lead` counts the characters
 // taken from its start, so that positions still count from the text given.
 std::string_view withoutSurroundings(std::string_view text, std::size_t& lead) {
-    // Most texts have nothing around them: no blank starts with the lead
-    // bytes of our characters, and none ends with the last bytes of a
-    // blank or 。.
-    if (text.empty())
-        return text;
-    const auto front = static_cast<unsigned char>(text.front());
-    const auto back = static_cast<unsigned char>(text.back());
-    if (front > 32 && front != 0xc2 && front != 0xe3 && back > 32 && back != 0x80 && back != 0x82 &&
-        back != 0xa0)
-        return text;
     for (std::size_t bytes; (bytes = blankAtStart(text)) != 0; ++lead)
         text.remove_prefix(bytes);
     for (std::size_t bytes; (bytes = blankAtEnd(text)) != 0;)
@@ -551,12 +548,21 @@ std::string_view withoutSurroundings(std::string_view text, std::size_t& lead) {
 } // namespace
 
 CapitalReading ReadCapitals(std::string_view text) noexcept {
-    std::size_t lead = 0;
-    text = withoutSurroundings(text, lead);
     if (text.empty())
         return failure(ReadError::Empty, 1);
+    // Texts as written go the fast road as they are; those with something
+    // around them go again without it.
     if (CapitalReading r = readWellFormed(text))
         return r;
+    std::size_t lead = 0;
+    const std::string_view inner = withoutSurroundings(text, lead);
+    if (inner.empty())
+        return failure(ReadError::Empty, 1);
+    if (inner.size() != text.size()) {
+        if (CapitalReading r = readWellFormed(inner))
+            return r;
+        text = inner;
+    }
     Tokens tokens;
     while (!text.empty() && tokens.size < Tokens::capacity) {
         const rules::Decoded d = rules::DecodeOne(text);

@@ -1,3 +1,4 @@
+import datetime
 import decimal
 
 import pytest
@@ -9,3 +10,4 @@ import quenlith
 def _doctest_names(doctest_namespace):
     doctest_namespace["quenlith"] = quenlith
     doctest_namespace["Decimal"] = decimal.Decimal
+    doctest_namespace["datetime"] = datetime

@@ -1,4 +1,4 @@
-"""Amounts in yuan as Chinese financial capital numerals, and back.
+"""Amounts in yuan and cheque dates as Chinese financial capital numerals, and back.
 
 A thin layer over the C interface of libquenlith.so.1 (``<quenlith/quenlith.h>``)
 through ctypes: every rule (parsing, rounding, styles, reading, messages) is
@@ -13,6 +13,10 @@ tool and page do.
 >>> reading = quenlith.read("负伍圆贰角伍分")
 >>> reading.amount, reading.style
 (Decimal('-5.25'), '')
+>>> quenlith.date(datetime.date(2026, 1, 15))
+'贰零贰陆年零壹月壹拾伍日'
+>>> quenlith.read_date("贰零贰陆年零壹拾月零贰拾日")
+datetime.date(2026, 10, 20)
 
 Styles are written as words in any order, separated by blanks or commas:
 圆|元, 整|正, 人民币, 零 (every optional 零) or 亿零 万零 圆零 (each alone),
@@ -20,8 +24,9 @@ Styles are written as words in any order, separated by blanks or commas:
 style is the window's.
 
 Every error is a ValueError: AmountError for an amount that cannot be
-written, CapitalsError for a text that is not a capital amount, StyleError
-for a bad style; each carries the library's Chinese ``message``.
+written, CapitalsError for a text that is not a capital amount, DateError
+for one that is not a capital date, StyleError for a bad style; each carries
+the library's Chinese ``message``.
 
 The library is looked up as libquenlith.so.1 on the loader's path, or at the
 path in the environment variable QUENLITH_LIBRARY (a build tree, say).
@@ -30,6 +35,7 @@ path in the environment variable QUENLITH_LIBRARY (a build tree, say).
 from __future__ import annotations
 
 import ctypes
+import datetime
 import os
 import platform
 import threading
@@ -39,11 +45,14 @@ from typing import Callable, NamedTuple, Union
 __all__ = [
     "AmountError",
     "CapitalsError",
+    "DateError",
     "Error",
     "Reading",
     "StyleError",
     "capitals",
+    "date",
     "read",
+    "read_date",
     "version",
 ]
 
@@ -107,6 +116,8 @@ _parse_style = _function(
     "quenlith_parse_style", ctypes.c_int, *_TEXT_OUT, ctypes.c_void_p, ctypes.c_void_p, *_OUT
 )
 _style_text = _function("quenlith_style_text", ctypes.c_int, ctypes.c_uint, *_OUT)
+_date = _function("quenlith_date", ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_int, *_OUT)
+_read_date = _function("quenlith_read_date", ctypes.c_int, *_TEXT_OUT, ctypes.c_void_p, *_OUT)
 
 # The status numbers of <quenlith/quenlith.h>; they never change.
 _OK = 0
@@ -114,6 +125,7 @@ _OUT_OF_RANGE = 3
 _NOT_CAPITALS = 4
 _NO_ROOM = 5
 _BAD_STYLE = 6
+_NOT_CAPITAL_DATE = 9
 
 # Room for every answer but a bad style's message, which quotes the word.
 _CAPACITY = 256
@@ -183,6 +195,23 @@ class CapitalsError(Error):
     ... except quenlith.CapitalsError as e:
     ...     print(e.position, e.message)
     3 缺少“零”
+    """
+
+    def __init__(self, message: str, status: int, position: int, reason: int) -> None:
+        super().__init__(message, status)
+        self.position = position
+        self.reason = reason
+
+
+class DateError(Error):
+    """A text that is not a capital date; ``position`` is the character
+    (from 1) where it goes wrong, ``message`` the reason.
+
+    >>> try:
+    ...     quenlith.read_date("贰零贰陆年零贰月叁拾日")
+    ... except quenlith.DateError as e:
+    ...     print(e.position, e.message)
+    9 这个月没有这一天
     """
 
     def __init__(self, message: str, status: int, position: int, reason: int) -> None:
@@ -367,6 +396,58 @@ def read(text: str) -> Reading:
         raise CapitalsError(
             b.out[: b.written.value].decode(), status, b.reading.position, b.reading.error
         )
+    raise Error(_message(status), status)
+
+
+class _DateReading(ctypes.Structure):
+    _fields_ = [
+        ("position", ctypes.c_uint64),
+        ("year", ctypes.c_int32),
+        ("month", ctypes.c_int32),
+        ("day", ctypes.c_int32),
+        ("error", ctypes.c_int32),
+    ]
+
+
+def date(day: datetime.date) -> str:
+    """The capitals of ``day`` as the bill rules write a cheque's date of
+    issue: the year digit by digit, always four; 零 before the months 1, 2,
+    10 and the days 1 to 10, 20, 30; 壹 before 拾 in the teens. A datetime
+    gives its date.
+
+    >>> quenlith.date(datetime.date(2026, 12, 31))
+    '贰零贰陆年壹拾贰月叁拾壹日'
+
+    Raises TypeError for anything but a datetime.date.
+    """
+    if not isinstance(day, datetime.date):
+        raise TypeError(f"day must be datetime.date, not {type(day).__name__}")
+    b = _mine()
+    return _answer(_date(day.year, day.month, day.day, b.out_at, _CAPACITY, b.written_at), b)
+
+
+def read_date(text: str) -> datetime.date:
+    """Reads a capital date strictly: exactly what ``date`` writes, with the
+    traditional forms of the digits that ``read`` takes (貳 陸).
+
+    >>> quenlith.read_date("貳零貳陸年零貳月貳拾捌日")
+    datetime.date(2026, 2, 28)
+
+    Raises DateError with the character where the text goes wrong: a
+    missing or extra 零 or 壹, or a day that does not exist.
+    """
+    if not isinstance(text, str):
+        raise TypeError(f"text must be str, not {type(text).__name__}")
+    data = text.encode("utf-8", "surrogatepass")
+    b = _mine()
+    reading = _DateReading()
+    status = _read_date(
+        data, _length(data), ctypes.byref(reading), b.out_at, _CAPACITY, b.written_at
+    )
+    if status == _OK:
+        return datetime.date(reading.year, reading.month, reading.day)
+    if status == _NOT_CAPITAL_DATE:
+        raise DateError(b.out[: b.written.value].decode(), status, reading.position, reading.error)
     raise Error(_message(status), status)
 
 

@@ -93,7 +93,7 @@ def test_bad_styles_name_the_word_and_where(style, position, message):
         ("人民币壹仟陆佰捌拾元零叁角贰分", "1680.32", "元 人民币 圆零"),
         ("壹拾萬零柒仟圓正", "107000.00", "正 万零"),
         ("伍角", "0.50", "角无整"),
-        ("零圆整", "0.00", ""),
+        ("零圆整", "0.00", "零圆"),
     ],
 )
 def test_read(text, amount, style):
