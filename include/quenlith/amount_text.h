@@ -66,7 +66,7 @@ inline constexpr std::size_t kFenTextRoom = 1 + 3 * 8;
 // kFenTextRoom bytes; returns the end of the text. What lies past the end
 // within the room is overwritten with no meaning.
 // Examples: 168032 -> "1680.32", 5 -> "0.05", 0 -> "0.00".
-char* FenToText(std::uint64_t fen, bool negative, char decimalSeparator, char* out);
+QUENLITH_EXPORT char* FenToText(std::uint64_t fen, bool negative, char decimalSeparator, char* out);
 
 // The "0.00" rounding of a magnitude below 10^13 as a count of hundredths,
 // without the text: RoundToFen(2.675) == 267, RoundToFen(9999999999999.996)
