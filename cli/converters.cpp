@@ -22,12 +22,12 @@ char* AmountWriter::convertGeneral(std::string_view text, bool truncated, char* 
     m_failure = texts::kNotANumber;
     if (truncated)
         return nullptr;
-    const CapitalWriting writing = CapitalsOfText(text, '.', m_style, m_buffer);
-    if (!writing) {
-        m_failure = AmountErrorMessage(writing.error);
+    const SheetAmount amount = ReadSheetAmount(text);
+    if (!amount) {
+        m_failure = SheetErrorMessage(amount.error);
         return nullptr;
     }
-    return copy(writing.capitals, out);
+    return copy(*CapitalsOfFen(amount.fen, amount.negative, m_style, m_buffer), out);
 }
 
 namespace {

@@ -14,6 +14,7 @@
 // Every rule is the core's; the converters only trim, call and copy.
 #pragma once
 
+#include "encoding.h"
 #include "output.h"
 
 #include <quenlith/amount_text.h>
@@ -22,9 +23,11 @@
 #include <quenlith/conversion/capital_style.h>
 #include <quenlith/conversion/cheque_date.h>
 #include <quenlith/conversion/style_text.h>
+#include <quenlith/sheet_amount.h>
 
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace quenlith::cli {
@@ -50,7 +53,8 @@ private:
     std::size_t m_size = 0;
 };
 
-// Amounts in figures to capitals in one style.
+// Amounts in figures to capitals in one style, in the forms spreadsheets
+// and bank exports write them too (ReadSheetAmount).
 class AmountWriter {
 public:
     static constexpr std::size_t kMaxResultBytes = kMaxCapitalBytes;
@@ -71,7 +75,7 @@ private:
         std::memcpy(out, capitals.data(), capitals.size());
         return out + capitals.size();
     }
-    // Exponents and all else the window takes, by way of the double.
+    // Separators, currency signs, full-width digits and the refusals.
     char* convertGeneral(std::string_view text, bool truncated, char* out);
 
     CapitalStyle m_style;
@@ -136,6 +140,65 @@ public:
 
 private:
     Refusal m_failure;
+};
+
+// A converter for text in another encoding: each text decoded to UTF-8,
+// converted, and its result encoded again. In UTF-8, which needs neither,
+// a text that fails for not being UTF-8 says so and names --encoding.
+template <typename Converter> class Transcoded {
+public:
+    // GB18030 is at most twice as long as UTF-8 (¥: 2 bytes, 4 in GB18030).
+    static constexpr std::size_t kMaxResultBytes = 2 * Converter::kMaxResultBytes;
+
+    Transcoded(Converter& inner, Transcoder& transcoder)
+        : m_inner(inner), m_transcoder(transcoder) {}
+
+    char* convert(std::string_view text, bool truncated, char* out) {
+        m_failure.clear();
+        if (m_transcoder.encoding() == Encoding::Utf8) [[likely]] {
+            if (char* const end = m_inner.convert(text, truncated, out)) [[likely]]
+                return end;
+            if (const auto bad = FirstInvalidUtf8(text))
+                m_failure = UndecodableMessage(Encoding::Utf8, *bad);
+            return nullptr;
+        }
+        // The mark at the start of the input, as EachInputLine skips it in
+        // UTF-8.
+        if (m_atStart) [[unlikely]] {
+            text = WithoutMark(text, m_transcoder.encoding());
+            m_atStart = false;
+        }
+        std::size_t bad = 0;
+        const auto decoded = m_transcoder.decode(text, m_decoded, bad);
+        if (!decoded) {
+            m_failure = UndecodableMessage(m_transcoder.encoding(), bad);
+            return nullptr;
+        }
+        char result[Converter::kMaxResultBytes];
+        char* const end = m_inner.convert(*decoded, truncated, result);
+        if (!end)
+            return nullptr;
+        const auto encoded =
+            m_transcoder.encode({result, static_cast<std::size_t>(end - result)}, m_encoded);
+        if (!encoded || encoded->size() > kMaxResultBytes) { // never: results are short UTF-8
+            m_failure =
+                "the result has no form in " + std::string(EncodingName(m_transcoder.encoding()));
+            return nullptr;
+        }
+        std::memcpy(out, encoded->data(), encoded->size());
+        return out + encoded->size();
+    }
+    std::string_view failure() const {
+        return m_failure.empty() ? m_inner.failure() : std::string_view(m_failure);
+    }
+
+private:
+    Converter& m_inner;
+    Transcoder& m_transcoder;
+    std::string m_decoded;
+    std::string m_encoded;
+    std::string m_failure;
+    bool m_atStart = true;
 };
 
 // One output line for each text: the converter's result, or an empty line

@@ -1,27 +1,54 @@
 // quenlith-cli: converts amounts to capital-numeral text, in any of the
 // styles the bill rules allow, and reads capital text back to amounts, for
 // scripts and spreadsheets; one output line per input line so that lines
-// stay aligned.
+// stay aligned, or a CSV file with one column more.
 //
 // options.h parses the command line; converters.h holds what each mode
-// makes of one text; input.h and output.h move the lines (POSIX).
+// makes of one text; input.h and output.h move the lines (POSIX), and
+// csv_file.h the cells of a file; encoding.h decodes and encodes (iconv).
 #include "converters.h"
+#include "csv_file.h"
+#include "encoding.h"
 #include "input.h"
 #include "options.h"
 #include "output.h"
 
 #include <cstdio>
 #include <span>
+#include <system_error>
 
 namespace {
 
 using namespace quenlith;
 using namespace quenlith::cli;
 
+// The heading of the new column.
+std::string_view labelOf(Mode mode) {
+    switch (mode) {
+    case Mode::Write:
+        return "大写金额";
+    case Mode::Read:
+        return "金额";
+    case Mode::Date:
+    case Mode::ReadDate:
+        return "日期";
+    }
+    return {};
+}
+
 template <typename Converter>
-void convertAll(Converter& converter, Output& out, Messages& messages, const Options& options) {
-    LineConverter<Converter> lines(out, messages, converter);
+int convertAll(Converter& converter, Output& out, Messages& messages, Transcoder& transcoder,
+               const Options& options) {
+    Transcoded<Converter> transcoded(converter, transcoder);
+    if (options.csv) {
+        CsvFile<Transcoded<Converter>> file(out, messages, transcoded, transcoder, *options.csv,
+                                            options.header, labelOf(options.mode));
+        return file.run();
+    }
+    LineConverter<Transcoded<Converter>> lines(out, messages, transcoded);
     EachText(lines, messages, options.texts);
+    out.flush();
+    return messages.anyFailed() ? 1 : 0;
 }
 
 } // namespace
@@ -45,34 +72,37 @@ int main(int argc, char** argv) {
     }
 
     const Options& options = command.options;
+    std::optional<Transcoder> transcoder;
+    try {
+        transcoder.emplace(options.encoding);
+    } catch (const std::system_error& e) {
+        std::fprintf(stderr, "quenlith-cli: cannot convert %s: %s\n",
+                     std::string(EncodingName(options.encoding)).c_str(), e.what());
+        return 1;
+    }
     Output out;
     Messages messages(out);
     switch (options.mode) {
     case Mode::Write: {
         AmountWriter writer(options.style);
-        convertAll(writer, out, messages, options);
-        break;
+        return convertAll(writer, out, messages, *transcoder, options);
     }
-    case Mode::Read:
+    case Mode::Read: {
         if (options.showStyle) {
             CapitalsReader<true> reader;
-            convertAll(reader, out, messages, options);
-        } else {
-            CapitalsReader<false> reader;
-            convertAll(reader, out, messages, options);
+            return convertAll(reader, out, messages, *transcoder, options);
         }
-        break;
+        CapitalsReader<false> reader;
+        return convertAll(reader, out, messages, *transcoder, options);
+    }
     case Mode::Date: {
         DateWriter writer;
-        convertAll(writer, out, messages, options);
-        break;
+        return convertAll(writer, out, messages, *transcoder, options);
     }
     case Mode::ReadDate: {
         DateReader reader;
-        convertAll(reader, out, messages, options);
-        break;
+        return convertAll(reader, out, messages, *transcoder, options);
     }
     }
-    out.flush();
-    return messages.anyFailed() ? 1 : 0;
+    return 0;
 }

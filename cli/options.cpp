@@ -46,6 +46,37 @@ constexpr std::array kOptions = {
                [](Options& o, std::string_view name, std::string_view) {
                    return setMode(o, name, Mode::Read);
                }},
+    OptionSpec{"--encoding", true,
+               [](Options& o, std::string_view, std::string_view name) {
+                   const auto encoding = EncodingNamed(name);
+                   if (!encoding)
+                       return quoted("unsupported encoding '%s' (use GB18030 or UTF-8)", name);
+                   o.encoding = *encoding;
+                   return std::string();
+               }},
+    OptionSpec{"--csv", true,
+               [](Options& o, std::string_view, std::string_view column) {
+                   if (column.empty())
+                       return std::string("--csv needs a column: a number from 1 or a name");
+                   CsvColumn c;
+                   if (column.find_first_not_of("0123456789") == std::string_view::npos) {
+                       if (column.size() > 9) // more columns than any file has
+                           return quoted("invalid column '%s' (columns count from 1)", column);
+                       for (const char digit : column)
+                           c.number = c.number * 10 + static_cast<std::size_t>(digit - '0');
+                       if (c.number == 0)
+                           return quoted("invalid column '%s' (columns count from 1)", column);
+                   } else {
+                       c.name = column;
+                   }
+                   o.csv = c;
+                   return std::string();
+               }},
+    OptionSpec{"--header", false,
+               [](Options& o, std::string_view, std::string_view) {
+                   o.header = true;
+                   return std::string();
+               }},
     OptionSpec{"--date", false,
                [](Options& o, std::string_view name, std::string_view) {
                    return setMode(o, name, Mode::Date);
@@ -161,6 +192,15 @@ Command ParseCommandLine(std::span<const char* const> arguments) {
                      std::string(options.styleOption) + ")");
     if (options.showStyle && options.mode != Mode::Read)
         return usage("--show-style goes with --read only");
+    if (options.header && !options.csv)
+        return usage("--header is for --csv");
+    if (options.csv && options.csv->number == 0 && !options.header)
+        return usage(quoted("--csv names column '%s' only with --header; give its number",
+                            options.csv->name));
+    if (options.csv && options.showStyle)
+        return usage("--show-style does not go with --csv");
+    if (options.csv && !options.texts.empty())
+        return usage("--csv reads a file on standard input; it takes no TEXT arguments");
     return command;
 }
 
@@ -169,10 +209,13 @@ const std::string_view kUsage =
     "  or:  quenlith-cli --read [--show-style] [TEXT]...\n"
     "  or:  quenlith-cli --date [DATE]...\n"
     "  or:  quenlith-cli --read-date [TEXT]...\n"
+    "  or:  quenlith-cli --csv COLUMN [--header] [OPTION]... < FILE.csv\n"
     "Write each AMOUNT of yuan in Chinese capital numerals, one line each, or\n"
     "with --read each capital TEXT as an amount with two decimals; --date and\n"
     "--read-date do the same for the date of issue of a cheque.\n"
     "With no AMOUNT, DATE or TEXT, read them from standard input, one per line.\n"
+    "Amounts may be written as spreadsheets and bank exports write them:\n"
+    "1,234.56  ¥1234.56  -￥1,234.56  1234.56元  １２３４．５６, blanks around.\n"
     "\n"
     "Writing styles, combinable (the default is 壹佰圆伍角整):\n"
     "      --style WORDS          the whole style in words: --style '元 正 人民币'\n"
@@ -194,6 +237,15 @@ const std::string_view kUsage =
     "      --date         write ISO dates as a cheque's date of issue:\n"
     "                     2026-01-15 gives 贰零贰陆年零壹月壹拾伍日\n"
     "      --read-date    read such capital dates back to ISO dates\n"
+    "      --csv COLUMN   standard input is a CSV file: write it back with a new\n"
+    "                     column after COLUMN (a number from 1, or with --header\n"
+    "                     a name) holding its cells converted; all else is kept\n"
+    "                     byte for byte\n"
+    "      --header       with --csv: the first row names the columns, and gets\n"
+    "                     大写金额 (金额 with --read, 日期 with --date or\n"
+    "                     --read-date) in the new one\n"
+    "      --encoding GB18030|UTF-8  the encoding of standard input and output\n"
+    "                     (default UTF-8); messages stay in UTF-8\n"
     "  -h, --help         show this help and exit\n"
     "      --version      show the version and exit\n"
     "\n"
@@ -203,10 +255,16 @@ const std::string_view kUsage =
     "on standard error, so output lines stay aligned with the input; a text\n"
     "that cannot be read is reported with the position of the character that\n"
     "is wrong. Amounts of ten trillion yuan and more, and dates that are no\n"
-    "real day, are refused. Lines longer than 64 MiB are reported as bad.\n"
+    "real day, are refused, and so are exponents (1.23457E+11), which a\n"
+    "spreadsheet writes when its column is too narrow for the digits. Lines\n"
+    "longer than 64 MiB are reported as bad. With --csv a failed cell gives an\n"
+    "empty new cell and a message with its row and column; a blank cell gives\n"
+    "an empty one without a message.\n"
     "\n"
     "Exit status: 0 when every line converted, 1 when any failed or the output\n"
     "could not be written, 2 for a usage error.\n"
-    "Example: quenlith-cli 123.45   prints 壹佰贰拾叁圆肆角伍分\n";
+    "Examples: quenlith-cli 123.45   prints 壹佰贰拾叁圆肆角伍分\n"
+    "          quenlith-cli --csv 2 --header < bank.csv > bank-capitals.csv\n"
+    "          quenlith-cli --encoding GB18030 < amounts-gb.txt\n";
 
 } // namespace quenlith::cli

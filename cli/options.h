@@ -2,7 +2,12 @@
 // output, no exit, so that every rule of it can be checked from a table.
 #pragma once
 
+#include "csv.h"
+#include "encoding.h"
+
 #include <quenlith/conversion/capital_style.h>
+
+#include <optional>
 
 #include <span>
 #include <string>
@@ -30,6 +35,12 @@ struct Options {
     bool showStyle = false;
     // The texts to convert; none means standard input.
     std::vector<std::string_view> texts;
+    // Of the data on standard input and output.
+    Encoding encoding = Encoding::Utf8;
+    // --csv: standard input is a CSV file, converted in this column.
+    std::optional<CsvColumn> csv;
+    // --header: its first record names the columns.
+    bool header = false;
 };
 
 struct Command {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace quenlith::cli {
 
@@ -42,9 +43,13 @@ void Output::writeAll(std::string_view bytes) {
 Messages::Messages(Output& out) : m_out(out), m_shared(shareDestination()) {}
 
 void Messages::fail(const char* what, std::size_t number, std::string_view message) {
+    fail(std::string(what) + ' ' + std::to_string(number), message);
+}
+
+void Messages::fail(std::string_view place, std::string_view message) {
     if (m_shared || !m_anyFailed)
         m_out.flush();
-    std::fprintf(stderr, "quenlith-cli: %s %zu: %.*s\n", what, number,
+    std::fprintf(stderr, "quenlith-cli: %.*s: %.*s\n", static_cast<int>(place.size()), place.data(),
                  static_cast<int>(message.size()), message.data());
     m_anyFailed = true;
 }

@@ -40,6 +40,18 @@ public:
         m_used += text.size();
         m_buffer[m_used++] = '\n';
     }
+    // Bytes as they are, with no newline added.
+    void bytes(std::string_view text) {
+        if (m_used + text.size() > kSize)
+            flush();
+        if (text.size() > kSize) {
+            writeAll(text);
+            return;
+        }
+        if (!text.empty())
+            std::memcpy(m_buffer.data() + m_used, text.data(), text.size());
+        m_used += text.size();
+    }
     // Room for a line of at most `bytes` bytes (at most kSize), to be
     // written in place and ended with commit(); saves a copy for lines made
     // piece by piece.
@@ -71,6 +83,8 @@ public:
 
     // "quenlith-cli: WHAT NUMBER: MESSAGE", e.g. "line 3: …".
     void fail(const char* what, std::size_t number, std::string_view message);
+    // "quenlith-cli: PLACE: MESSAGE", e.g. "row 3, column 2: …".
+    void fail(std::string_view place, std::string_view message);
     // A failure that was reported otherwise.
     void markFailed() { m_anyFailed = true; }
     bool anyFailed() const { return m_anyFailed; }

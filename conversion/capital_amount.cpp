@@ -1,5 +1,6 @@
 #include <quenlith/conversion/capital_amount.h>
 
+#include "amount_reading.h"
 #include "capital_rules.h"
 #include <quenlith/amount_text.h>
 #include <quenlith/messages.h>
@@ -55,25 +56,38 @@ std::optional<std::string> CapitalsOf(double amount, const CapitalStyle& style) 
     return std::nullopt;
 }
 
+detail::AmountReading detail::ReadAmountText(std::string_view text,
+                                             char decimalSeparator) noexcept {
+    AmountReading reading;
+    if (const auto exact = PlainTextToFen(text, decimalSeparator, reading.negative)) {
+        reading.fen = *exact;
+    } else {
+        double amount = 0;
+        try {
+            amount = TextToAmount(text, decimalSeparator);
+        } catch (const EConvertError&) {
+            return {0, false, AmountError::NotANumber};
+        } catch (...) { // EOverflow, and any other failure as the window boxes it
+            return {0, false, AmountError::OtherFailure};
+        }
+        // The rounding of CapitalsOf; TextToAmount gives finite values only.
+        const auto fen = RoundToFen(std::fabs(amount));
+        if (!fen)
+            return {0, false, AmountError::OutOfRange};
+        reading.fen = *fen;
+        reading.negative = std::signbit(amount);
+    }
+    if (reading.fen > kMaxFen)
+        return {0, false, AmountError::OutOfRange};
+    return reading;
+}
+
 CapitalWriting CapitalsOfText(std::string_view text, char decimalSeparator,
                               const CapitalStyle& style, CapitalBuffer& buffer) noexcept {
-    bool negative = false;
-    if (const auto fen = PlainTextToFen(text, decimalSeparator, negative)) {
-        if (const auto capitals = CapitalsOfFen(*fen, negative, style, buffer))
-            return {*capitals};
-        return {{}, AmountError::OutOfRange};
-    }
-    double amount = 0;
-    try {
-        amount = TextToAmount(text, decimalSeparator);
-    } catch (const EConvertError&) {
-        return {{}, AmountError::NotANumber};
-    } catch (...) { // EOverflow, and any other failure as the window boxes it
-        return {{}, AmountError::OtherFailure};
-    }
-    if (const auto capitals = CapitalsOf(amount, style, buffer))
-        return {*capitals};
-    return {{}, AmountError::OutOfRange};
+    const detail::AmountReading reading = detail::ReadAmountText(text, decimalSeparator);
+    if (reading.error != AmountError::None)
+        return {{}, reading.error};
+    return {*CapitalsOfFen(reading.fen, reading.negative, style, buffer)};
 }
 
 CapitalWriting CapitalsOfDecimal(std::string_view text, char decimalSeparator,

@@ -34,4 +34,13 @@ inline constexpr char kNotCapitalDate[] = "不是正确的大写日期";
 // A date in figures that is not a real day in the form YYYY-MM-DD.
 inline constexpr char kNotADate[] = "系统提示：请输入正确的日期，写作年-月-日，如2026-01-15";
 
+// Why an amount from a spreadsheet or a bank export is refused by the tool.
+inline constexpr char kSeparatorMisplaced[] =
+    "系统提示：千位分隔符的位置不对，整数部分应从右往左每三位一组，如1,234,567.89";
+inline constexpr char kTwoSigns[] = "系统提示：金额有两个正负号";
+// A narrow column shows a long number as 1.23457E+11, and an export keeps
+// only what the column showed.
+inline constexpr char kScientific[] =
+    "系统提示：金额是科学计数法，末几位数字可能已经丢失，请在表格中设为数值格式后重新导出";
+
 } // namespace quenlith::texts

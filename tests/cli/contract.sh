@@ -3,6 +3,7 @@
 set -u
 cli=$1
 case_name=$2
+fixtures=$(cd "$(dirname "$0")" && pwd)/fixtures
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -22,8 +23,9 @@ expect_eq() { [[ "$1" == "$2" ]] || fail "$3: expected [$2], got [$1]"; }
 
 case $case_name in
 aligned_lines)
-    # CR LF and LF lines, every failure kind, a last line without newline
-    printf '1\nabc\r\n10000000000000\n1E400\n\n-0.5\r\n2' >"$work/in"
+    # CR LF and LF lines, every failure kind (400 digits overflow a double),
+    # a last line without newline
+    printf '1\nabc\r\n10000000000000\n%s\n\n-0.5\r\n2' "$(printf '9%.0s' {1..400})" >"$work/in"
     run "$work/in"
     expect_eq "$status" 1 "exit status"
     expect_eq "$out" $'壹圆整\n\n\n\n\n负伍角整\n贰圆整' "stdout"
@@ -38,7 +40,7 @@ arguments)
     expect_eq "$status" 1 "exit status"
     expect_eq "$(cat -A "$work/out" | wc -l)" 4 "output lines"
     expect_eq "$out" $'壹圆整\n\n负伍圆整' "stdout"
-    expect_eq "$err" $'quenlith-cli: argument 2: 系统提示：请输入正确的金额数据\nquenlith-cli: argument 4: 系统提示：请输入正确的金额数据' "stderr"
+    expect_eq "$err" $'quenlith-cli: argument 2: 系统提示：请输入正确的金额数据\nquenlith-cli: argument 4: 系统提示：金额有两个正负号' "stderr"
     ;;
 all_converted)
     printf '0\n123.45\n9999999999999.99\n' >"$work/in"
@@ -267,7 +269,7 @@ quenlith-cli: line 6: 系统提示：第4个字：金额超出范围，须小于
     expect_eq "$status" 1 "hostile exit status"
     expect_eq "$out" $'\n\n\n\n1.00' "hostile stdout"
     expect_eq "$(cut -d: -f2- "$work/err")" " line 1: 系统提示：第2个字：不是大写数字或单位
- line 2: 系统提示：第1个字：不是大写数字或单位
+ line 2: not valid UTF-8 at byte 1; for a file in GB18030 use --encoding GB18030
  line 3: 系统提示：第1个字：“x”不是大写数字或单位
  line 4: 系统提示：第4个字：金额已结束，后面还有文字" "hostile stderr"
     ;;
@@ -321,6 +323,184 @@ write_failure)
     expect_eq "$(cat "$work/status")" 1 "exit status into a closed pipe"
     expect_eq "$(cat "$work/out")" "壹元整" "first line into a closed pipe"
     expect_eq "$(cat "$work/err")" "quenlith-cli: error writing standard output" "closed pipe"
+    ;;
+sheet_forms)
+    # The forms spreadsheets and bank exports write, as arguments and lines.
+    forms=(1,234.56 ¥1234.56 ￥1,234.56 '¥ 1,234.56' 1234.56元 '1,234.56 元' １２３４．５６
+           １，２３４．５６ $'\t1,234.56 ' '　1,234.56　' -¥1,234.56 ¥-1,234.56 －１，２３４．５６元
+           +1,234,567 2.675 ¥2.675)
+    run /dev/null -- "${forms[@]}"
+    expect_eq "$status" 0 "exit status"
+    expect_eq "$err" "" "stderr"
+    a=壹仟贰佰叁拾肆圆伍角陆分
+    expected="$a
+$a
+$a
+$a
+$a
+$a
+$a
+$a
+$a
+$a
+负$a
+负$a
+负$a
+壹佰贰拾叁万肆仟伍佰陆拾柒圆整
+贰圆陆角柒分
+贰圆陆角柒分"
+    expect_eq "$out" "$expected" "arguments"
+    printf '%s\r\n' "${forms[@]}" >"$work/in"
+    run "$work/in"
+    expect_eq "$status" 0 "lines exit status"
+    expect_eq "$out" "$expected" "lines"
+    ;;
+sheet_refusals)
+    # What could be read two ways is refused, each with its reason.
+    sep=系统提示：千位分隔符的位置不对，整数部分应从右往左每三位一组，如1,234,567.89
+    sci=系统提示：金额是科学计数法，末几位数字可能已经丢失，请在表格中设为数值格式后重新导出
+    printf '%s\n' 1,23.4 12,3456 0,123 1.234,56 --5 -¥-5 1.23457E+11 1e3 '¥ 12元元' ¥ 1,000 >"$work/in"
+    run "$work/in"
+    expect_eq "$status" 1 "exit status"
+    expect_eq "$out" $'\n\n\n\n\n\n\n\n\n\n壹仟圆整' "stdout"
+    expect_eq "$err" "quenlith-cli: line 1: $sep
+quenlith-cli: line 2: $sep
+quenlith-cli: line 3: $sep
+quenlith-cli: line 4: $sep
+quenlith-cli: line 5: 系统提示：金额有两个正负号
+quenlith-cli: line 6: 系统提示：金额有两个正负号
+quenlith-cli: line 7: $sci
+quenlith-cli: line 8: $sci
+quenlith-cli: line 9: 系统提示：请输入正确的金额数据
+quenlith-cli: line 10: 系统提示：请输入正确的金额数据" "stderr"
+    ;;
+encoding)
+    # GB18030 in and out: the amounts' forms and the capitals both ways.
+    printf '\xef\xbb\xbf¥1,234.56\n１２\n\n' | iconv -t GB18030 >"$work/in"
+    [[ $(head -c 4 "$work/in" | od -An -tx1) == " 84 31 95 33" ]] || fail "GB18030 mark"
+    printf '12\x81\x30\n' >>"$work/in"
+    run "$work/in" --encoding GB18030
+    expect_eq "$status" 1 "exit status"
+    printf '壹仟贰佰叁拾肆圆伍角陆分\n壹拾贰圆整\n\n\n' | iconv -t GB18030 >"$work/expected"
+    cmp -s "$work/out" "$work/expected" || fail "GB18030 output: $(od -c "$work/out" | head)"
+    expect_eq "$err" "quenlith-cli: line 3: 系统提示：请输入正确的金额数据
+quenlith-cli: line 4: not valid GB18030 at byte 3" "stderr"
+    iconv -f GB18030 -t UTF-8 "$work/out" >"$work/capitals"
+    printf '人民币壹仟陆佰捌拾元零叁角贰分\n' | iconv -t GB18030 >>"$work/capitals.gb"
+    run "$work/capitals.gb" --read --encoding=gb18030
+    expect_eq "$out" "1680.32" "--read in GB18030"
+    # UTF-8 named explicitly is the default; a GB18030 line without the
+    # option is pointed to it.
+    run "$work/in" --encoding UTF-8
+    expect_eq "$status" 1 "UTF-8 exit status"
+    expect_eq "$(head -n 1 "$work/err")" "quenlith-cli: line 1: not valid UTF-8 at byte 1; for a file in GB18030 use --encoding GB18030" "hint"
+    run /dev/null --encoding BIG5 1
+    expect_eq "$status" 2 "unsupported encoding"
+    ;;
+csv_file)
+    # Quotes, doubled quotes, commas and line breaks inside them, CR LF, a
+    # mark, a blank cell, a last line without line ending: every byte stays.
+    sep=系统提示：千位分隔符的位置不对，整数部分应从右往左每三位一组，如1,234,567.89
+    sci=系统提示：金额是科学计数法，末几位数字可能已经丢失，请在表格中设为数值格式后重新导出
+    for column in 2 金额; do
+        run "$fixtures/bank.csv" --csv "$column" --header
+        expect_eq "$status" 1 "exit status, column $column"
+        cmp -s "$work/out" "$fixtures/bank.expected.csv" || fail "column $column: $(diff <(cat -A "$work/out") <(cat -A "$fixtures/bank.expected.csv"))"
+        expect_eq "$err" "quenlith-cli: row 5, column 2: $sep
+quenlith-cli: row 6, column 2: $sci" "stderr, column $column"
+    done
+    # The same file in GB18030, its mark included, byte for byte.
+    iconv -t GB18030 "$fixtures/bank.csv" >"$work/bank.gb"
+    iconv -t GB18030 "$fixtures/bank.expected.csv" >"$work/expected.gb"
+    run "$work/bank.gb" --encoding GB18030 --csv 金额 --header
+    cmp -s "$work/out" "$work/expected.gb" || fail "GB18030: $(diff <(iconv -f GB18030 "$work/out" | cat -A) <(cat -A "$fixtures/bank.expected.csv"))"
+    # The mark before the first cell is no part of its name or amount.
+    printf '\xef\xbb\xbfamount,x\r\n12,y\r\n' >"$work/in"
+    printf '\xef\xbb\xbfamount,大写金额,x\r\n12,壹拾贰圆整,y\r\n' >"$work/expected"
+    run "$work/in" --csv amount --header
+    cmp -s "$work/out" "$work/expected" || fail "mark before the named column: $(cat -A "$work/out")"
+    iconv -t GB18030 "$work/in" >"$work/in.gb"
+    iconv -t GB18030 "$work/expected" >"$work/expected.gb"
+    run "$work/in.gb" --csv amount --header --encoding GB18030
+    cmp -s "$work/out" "$work/expected.gb" || fail "GB18030 mark: $(od -c "$work/out")"
+    printf '\xef\xbb\xbf12,x\n' >"$work/in"
+    run "$work/in" --csv 1
+    expect_eq "$out" $'\xef\xbb\xbf12,壹拾贰圆整,x' "mark before the first amount"
+    # Reading, with a style of the writer's, and without a header.
+    printf '"人民币壹仟陆佰捌拾元零叁角贰分",x\n负伍圆贰角伍分,"a ""b"""\n壹圆,\n' >"$work/in"
+    run "$work/in" --csv 1 --read
+    expect_eq "$status" 1 "read exit status"
+    expect_eq "$out" '"人民币壹仟陆佰捌拾元零叁角贰分",1680.32,x
+负伍圆贰角伍分,-5.25,"a ""b"""
+壹圆,,' "read stdout"
+    expect_eq "$err" "quenlith-cli: row 3, column 1: 系统提示：第3个字：“圆”后缺少“整”" "read stderr"
+    printf 'a,b\n壹圆整,x\n' >"$work/in"
+    run "$work/in" --csv 1 --read --header
+    expect_eq "$out" $'a,金额,b\n壹圆整,1.00,x' "read header"
+    # Dates both ways, their column headed 日期.
+    printf 'no,date\r\n1,2026-01-15\r\n2,2026-02-29\r\n' >"$work/in"
+    run "$work/in" --csv date --header --date
+    expect_eq "$status" 1 "--date exit status"
+    expect_eq "$out" $'no,date,日期\r\n1,2026-01-15,贰零贰陆年零壹月壹拾伍日\r\n2,2026-02-29,\r' "--date"
+    expect_eq "$(cut -d: -f2 "$work/err")" " row 3, column 2" "--date stderr"
+    printf '"贰零贰陆年零壹拾月零贰拾日",x\n' >"$work/in"
+    run "$work/in" --csv 1 --read-date
+    expect_eq "$out" '"贰零贰陆年零壹拾月零贰拾日",2026-10-20,x' "--read-date"
+    # Style options apply; the last column gets its cell before the line end.
+    printf 'x,100\r\ny,0.5' >"$work/in"
+    run "$work/in" --csv 2 --unit 元 --whole 正
+    expect_eq "$out" $'x,100,壹佰元正\r\ny,0.5,伍角正' "last column"
+    ;;
+csv_rows)
+    # Short rows are left as they were and reported; empty lines are kept
+    # quietly; a quote that is never closed is reported at the end.
+    printf '1,2\n3\n\n4,5\n"6,7\n' >"$work/in"
+    run "$work/in" --csv 2
+    expect_eq "$status" 1 "exit status"
+    expect_eq "$out" $'1,2,贰圆整\n3\n\n4,5,伍圆整\n"6,7' "stdout"
+    expect_eq "$err" "quenlith-cli: row 2, column 2: the row has no such column; it is left as it was
+quenlith-cli: row 5, column 2: the row has no such column; it is left as it was
+quenlith-cli: row 5: the file ends inside a quoted field (a quote is not closed)" "stderr"
+    # A message follows its whole row where both streams go to one place.
+    printf 'a,x\n"b\nc",1\n' | "$cli" --csv 1 >"$work/both" 2>&1
+    expect_eq "$(cat "$work/both")" 'a,,x
+quenlith-cli: row 1, column 1: 系统提示：请输入正确的金额数据
+"b
+c",,1
+quenlith-cli: row 2, column 1: 系统提示：请输入正确的金额数据' "ordered streams"
+    # A cell past 64 MiB is refused, and its bytes still go through.
+    { head -c 70000000 /dev/zero | tr '\0' 1; printf ',x\n5,y\n'; } >"$work/in"
+    run "$work/in" --csv 1
+    expect_eq "$status" 1 "long cell exit status"
+    expect_eq "$(wc -c <"$work/out")" 70000018 "long cell output size"
+    expect_eq "$(tail -c 23 "$work/out")" $'11111,,x\n5,伍圆整,y' "long cell output"
+    expect_eq "$err" "quenlith-cli: row 1, column 1: 系统提示：请输入正确的金额数据" "long cell stderr"
+    # A cell that is not UTF-8 names the option.
+    printf 'x,12\xff\n' >"$work/in"
+    run "$work/in" --csv 2
+    expect_eq "$err" "quenlith-cli: row 1, column 2: not valid UTF-8 at byte 3; for a file in GB18030 use --encoding GB18030" "not UTF-8"
+    ;;
+csv_usage)
+    printf 'id,amount\n1,2\n' >"$work/in"
+    for args in "--csv nosuch --header" "--csv 3 --header" "--csv amount" "--csv 0" "--header" "--csv 1 5"; do
+        # shellcheck disable=SC2086
+        run "$work/in" $args
+        expect_eq "$status" 2 "exit status of $args"
+        expect_eq "$out" "" "stdout of $args"
+    done
+    run "$work/in" --csv nosuch --header
+    expect_eq "$err" "quenlith-cli: the header names no column 'nosuch'" "no such name"
+    printf 'a,a\n1,2\n' >"$work/in"
+    run "$work/in" --csv a --header
+    expect_eq "$err" "quenlith-cli: the header names two columns 'a'" "two such names"
+    # A header is held whole, so an unclosed quote in it stops at 64 MiB.
+    { printf '"a,'; head -c 70000000 /dev/zero | tr '\0' x; } >"$work/in"
+    run "$work/in" --csv 1 --header
+    expect_eq "$status" 2 "endless header"
+    expect_eq "$err" "quenlith-cli: the header row is longer than 64 MiB (is a quote not closed?)" "endless header"
+    run /dev/null --csv 1 --header
+    expect_eq "$status" 0 "empty file"
+    expect_eq "$out" "" "empty file output"
     ;;
 *)
     fail "unknown case $case_name"

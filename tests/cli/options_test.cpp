@@ -97,6 +97,21 @@ TEST(ParseCommandLine, RunsWithTheStyleAndTextsGiven) {
     }
 }
 
+TEST(ParseCommandLine, TakesTheFileOptions) {
+    const Command gb = parse({"--encoding", "gb18030", "--csv", "12", "--header"});
+    ASSERT_EQ(gb.action, Action::Run) << gb.error;
+    EXPECT_EQ(gb.options.encoding, quenlith::cli::Encoding::Gb18030);
+    ASSERT_TRUE(gb.options.csv);
+    EXPECT_EQ(gb.options.csv->number, 12u);
+    EXPECT_TRUE(gb.options.header);
+
+    const Command named = parse({"--header", "--csv=金额", "--read", "--encoding=UTF-8"});
+    ASSERT_EQ(named.action, Action::Run) << named.error;
+    EXPECT_EQ(named.options.encoding, quenlith::cli::Encoding::Utf8);
+    EXPECT_EQ(named.options.csv->number, 0u);
+    EXPECT_EQ(named.options.csv->name, "金额");
+}
+
 TEST(ParseCommandLine, ShowsTheStyleReadOnRequest) {
     for (const auto& arguments : {std::vector<const char*>{"--read", "--show-style"},
                                   std::vector<const char*>{"--show-style", "--read", "x"}}) {
@@ -150,6 +165,14 @@ TEST(ParseCommandLine, NamesWhatIsWrongInAUsageError) {
         {{"--all-zeros", "--read", "x"}, "--read reads every style; it takes no style options"},
         {{"--read", "--no-whole-after-jiao"},
          "--read reads every style; it takes no style options"},
+        {{"--encoding", "latin1"}, "unsupported encoding 'latin1' (use GB18030 or UTF-8)"},
+        {{"--csv", "0"}, "invalid column '0' (columns count from 1)"},
+        {{"--csv=1234567890"}, "invalid column '1234567890' (columns count from 1)"},
+        {{"--csv="}, "--csv needs a column: a number from 1 or a name"},
+        {{"--csv", "amount"}, "--csv names column 'amount' only with --header; give its number"},
+        {{"--header"}, "--header is for --csv"},
+        {{"--csv", "2", "1.5"}, "--csv reads a file on standard input; it takes no TEXT arguments"},
+        {{"--csv", "1", "--read", "--show-style"}, "--show-style does not go with --csv"},
         {{"--read", "--zero-yuan"}, "--read reads every style; it takes no style options"},
         {{"--style", "元", "--read"}, "--read reads every style; it takes no style options"},
         // The style grammar's own message, naming the word and where it is.
