@@ -1,6 +1,8 @@
 #include "platform/display.h"
 #include "platform/error_text.h"
 
+#include <quenlith/messages.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +17,9 @@ TEST(ErrorBoxText, AddsAFullStopOnlyAfterCharactersThatSortAfterIt) {
     EXPECT_EQ(ErrorBoxText("Stop!"), "Stop!"); // '!' sorts before '.'
     EXPECT_EQ(ErrorBoxText("无法打开剪贴板"), "无法打开剪贴板.");
     EXPECT_EQ(ErrorBoxText(""), "");
+    // The page shows the clipboard box from the core's text, without this rule.
+    EXPECT_EQ(ErrorBoxText(quenlith::texts::kCannotOpenClipboard),
+              quenlith::texts::kCannotOpenClipboardBox);
 }
 
 #if defined(__unix__) && !defined(__APPLE__)

@@ -1,0 +1,231 @@
+#include <quenlith/conversion/style_text.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <iterator>
+#include <utility>
+
+namespace quenlith {
+
+namespace {
+
+// The length of the separator at the start of `text`, 0 when none.
+std::size_t separatorAt(std::string_view text) {
+    const auto byte = static_cast<unsigned char>(text[0]);
+    if (byte <= 32 || byte == ',')
+        return 1;
+    for (const std::string_view wide : {"\u3000", "，", "、"}) {
+        if (text.starts_with(wide))
+            return wide.size();
+    }
+    return 0;
+}
+
+std::size_t charactersIn(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+enum class Word : std::uint8_t {
+    Formal,
+    Common,
+    Whole,
+    Exact,
+    Prefix,
+    AllZeros,
+    ZeroYi,
+    ZeroWan,
+    ZeroUnits,
+    NoWholeAfterJiao,
+    ZeroYuan,
+};
+
+struct Spelling {
+    std::string_view text;
+    Word word;
+};
+
+constexpr Spelling kWords[] = {
+    {"圆", Word::Formal},
+    {"元", Word::Common},
+    {"整", Word::Whole},
+    {"正", Word::Exact},
+    {"人民币", Word::Prefix},
+    {"零", Word::AllZeros},
+    {"亿零", Word::ZeroYi},
+    {"万零", Word::ZeroWan},
+    {"圆零", Word::ZeroUnits},
+    {"元零", Word::ZeroUnits},
+    {"角无整", Word::NoWholeAfterJiao},
+    {"零圆", Word::ZeroYuan},
+    {"零元", Word::ZeroYuan},
+};
+
+// The word that `word` conflicts with, "" for words that conflict with none.
+std::string_view rivalOf(std::string_view word) {
+    for (const auto& [a, b] : {std::pair{"圆", "元"}, {"整", "正"}}) {
+        if (word == a)
+            return b;
+        if (word == b)
+            return a;
+    }
+    return {};
+}
+
+// Appends to a caller's buffer as snprintf does: counts everything, stores
+// what fits.
+class Writer {
+public:
+    explicit Writer(std::span<char> out) : m_out(out) {}
+    void put(std::string_view text) {
+        if (!m_cut) {
+            std::size_t n = std::min(text.size(), m_out.size() - m_stored);
+            if (n < text.size()) {
+                m_cut = true;
+                while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+                    --n;
+            }
+            if (n > 0)
+                std::memcpy(m_out.data() + m_stored, text.data(), n);
+            m_stored += n;
+        }
+        m_size += text.size();
+    }
+    void put(std::size_t number) {
+        char digits[24];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+        put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    }
+    // The length of everything put, stored or not.
+    std::size_t size() const { return m_size; }
+
+private:
+    std::span<char> m_out;
+    std::size_t m_stored = 0;
+    std::size_t m_size = 0;
+    bool m_cut = false;
+};
+
+} // namespace
+
+StyleParsing ParseStyle(std::string_view text) noexcept {
+    StyleParsing result;
+    CapitalStyle& style = result.style;
+    std::string_view unitWord, wholeWord; // the words that set them, to find conflicts
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (const std::size_t skip = separatorAt(text.substr(at))) {
+            at += skip;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && separatorAt(text.substr(end)) == 0)
+            ++end;
+        const std::string_view word = text.substr(at, end - at);
+        const auto fail = [&](StyleError error) {
+            result.error = error;
+            result.position = charactersIn(text.substr(0, at)) + 1;
+            result.word = word;
+            return result;
+        };
+        const auto spelling = std::find_if(std::begin(kWords), std::end(kWords),
+                                           [word](const Spelling& s) { return s.text == word; });
+        if (spelling == std::end(kWords))
+            return fail(StyleError::UnknownWord);
+        switch (spelling->word) {
+        case Word::Formal:
+        case Word::Common:
+            if (!unitWord.empty() && unitWord != word)
+                return fail(StyleError::Conflict);
+            unitWord = spelling->text;
+            style.unit = spelling->word == Word::Formal ? Unit::Formal : Unit::Common;
+            break;
+        case Word::Whole:
+        case Word::Exact:
+            if (!wholeWord.empty() && wholeWord != word)
+                return fail(StyleError::Conflict);
+            wholeWord = spelling->text;
+            style.whole = spelling->word == Word::Whole ? Whole::Whole : Whole::Exact;
+            break;
+        case Word::Prefix:
+            style.prefix = true;
+            break;
+        case Word::AllZeros:
+            style.zeros = OptionalZeros::All;
+            break;
+        case Word::ZeroYi:
+            style.zeros = style.zeros | OptionalZeros::Yi;
+            break;
+        case Word::ZeroWan:
+            style.zeros = style.zeros | OptionalZeros::Wan;
+            break;
+        case Word::ZeroUnits:
+            style.zeros = style.zeros | OptionalZeros::Units;
+            break;
+        case Word::NoWholeAfterJiao:
+            style.wholeAfterJiao = false;
+            break;
+        case Word::ZeroYuan:
+            style.zeroYuan = true;
+            break;
+        }
+        at = end;
+    }
+    return result;
+}
+
+std::size_t StyleTextTo(const CapitalStyle& style, std::span<char, kMaxStyleTextBytes> out) {
+    Writer writer(out);
+    const auto word = [&writer](bool wanted, std::string_view text) {
+        if (!wanted)
+            return;
+        if (writer.size() != 0)
+            writer.put(" ");
+        writer.put(text);
+    };
+    word(style.unit == Unit::Common, "元");
+    word(style.whole == Whole::Exact, "正");
+    word(style.prefix, "人民币");
+    const bool all = style.zeros == OptionalZeros::All;
+    word(all, "零");
+    word(!all && Has(style.zeros, OptionalZeros::Yi), "亿零");
+    word(!all && Has(style.zeros, OptionalZeros::Wan), "万零");
+    word(!all && Has(style.zeros, OptionalZeros::Units), "圆零");
+    word(!style.wholeAfterJiao, "角无整");
+    word(style.zeroYuan, "零圆");
+    return writer.size();
+}
+
+std::string StyleText(const CapitalStyle& style) {
+    std::array<char, kMaxStyleTextBytes> text;
+    return std::string(text.data(), StyleTextTo(style, text));
+}
+
+std::size_t StyleErrorMessageTo(const StyleParsing& parsing, std::span<char> out) noexcept {
+    Writer writer(out);
+    if (parsing.error == StyleError::None)
+        return writer.size();
+    writer.put("样式中第");
+    writer.put(parsing.position);
+    writer.put("个字符的“");
+    writer.put(parsing.word);
+    if (parsing.error == StyleError::Conflict) {
+        writer.put("”与“");
+        writer.put(rivalOf(parsing.word));
+        writer.put("”冲突");
+    } else {
+        writer.put("”不是样式词");
+    }
+    return writer.size();
+}
+
+std::string StyleErrorMessage(const StyleParsing& parsing) {
+    std::string message(StyleErrorMessageTo(parsing, {}), '\0');
+    StyleErrorMessageTo(parsing, message);
+    return message;
+}
+
+} // namespace quenlith

@@ -1,0 +1,50 @@
+// The rules of the amount field that the window and the page share: how
+// many characters it holds, what a paste puts in, and whether it fits.
+//
+// Characters are counted as the front end's own strings count them (UTF-16
+// code units in Qt and in JavaScript); amounts are ASCII, so the count is
+// the same for what the field is meant to hold.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace quenlith {
+
+// The most characters the amount field holds: every amount below ten
+// trillion yuan with sign and two decimals, and room for a separator.
+inline constexpr std::size_t kAmountFieldMaxChars = 16;
+
+// What a paste puts into the amount field: the first line of `text` (it
+// ends at LF or at CR, so "1\r2" gives "1"), without the bytes 0 to 32 at
+// both ends. Works on UTF-8 and UTF-16 alike; the view points into `text`.
+// Example: PasteLine(" 123.45\r\n6") == "123.45".
+template <typename Char>
+constexpr std::basic_string_view<Char> PasteLine(std::basic_string_view<Char> text) {
+    std::size_t end = 0;
+    while (end < text.size() && text[end] != Char('\n') && text[end] != Char('\r'))
+        ++end;
+    std::size_t first = 0;
+    const auto blank = [](Char c) { return static_cast<unsigned long>(c) <= 32; };
+    while (first < end && blank(text[first]))
+        ++first;
+    while (end > first && blank(text[end - 1]))
+        --end;
+    return text.substr(first, end - first);
+}
+
+constexpr std::string_view PasteLine(std::string_view text) {
+    return PasteLine<char>(text);
+}
+constexpr std::u16string_view PasteLine(std::u16string_view text) {
+    return PasteLine<char16_t>(text);
+}
+
+// Whether an insertion fits: `kept` characters of the field stay (its text
+// less the selection it replaces) and `inserted` characters come in. A
+// paste or drop that does not fit inserts nothing.
+constexpr bool FitsAmountField(std::size_t kept, std::size_t inserted) {
+    return kept <= kAmountFieldMaxChars && inserted <= kAmountFieldMaxChars - kept;
+}
+
+} // namespace quenlith

@@ -1,0 +1,215 @@
+/* The C interface of Quenlith: amounts in yuan to capital-numeral text
+ * (123.45 -> 壹佰贰拾叁圆肆角伍分) and back, for C and for any language that
+ * calls C (Python's ctypes, WebAssembly, database and spreadsheet add-ins).
+ *
+ * C99. Every text is UTF-8 and passed with its length in bytes (NUL not
+ * needed); every answer goes into a buffer the caller owns (`out`, its
+ * `capacity`, and `*written` for the length, no NUL added). Nothing is
+ * allocated for the caller and nothing is kept between calls, so every
+ * function may be called from any thread at any time. Output pointers may
+ * be NULL when the caller does not want that part of the answer; a NULL
+ * `text` stands for the empty text only when `length` is 0.
+ *
+ * Every function that can fail returns an int status (enum quenlith_status);
+ * quenlith_status_message gives its Chinese message. On a failure, `out`
+ * holds the message that fits the case best (the window's own words for
+ * amounts, the reason and position for capital texts and styles).
+ *
+ *     char out[QUENLITH_CAPITALS_CAPACITY];
+ *     size_t n = 0;
+ *     if (quenlith_capitals("123.45", 6, '.', QUENLITH_STYLE_DEFAULT, out, sizeof out, &n)
+ *         == QUENLITH_OK)
+ *         printf("%.*s\n", (int)n, out);    // 壹佰贰拾叁圆肆角伍分
+ */
+#ifndef QUENLITH_QUENLITH_H
+#define QUENLITH_QUENLITH_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#if defined(_WIN32) || defined(__CYGWIN__)
+#define QUENLITH_API
+#elif defined(__GNUC__)
+#define QUENLITH_API __attribute__((visibility("default")))
+#else
+#define QUENLITH_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Outcomes. The numbers never change; later functions add codes after the
+ * last one. */
+enum quenlith_status {
+    QUENLITH_OK = 0,
+    QUENLITH_NOT_A_NUMBER = 1,  /* the text is not an amount (the window's first box) */
+    QUENLITH_OTHER_FAILURE = 2, /* beyond the range of a double (the window's second box) */
+    QUENLITH_OUT_OF_RANGE = 3,  /* ten trillion yuan or more, or not finite */
+    QUENLITH_NOT_CAPITALS = 4,  /* reading: not a capital amount; see the reason */
+    QUENLITH_NO_ROOM = 5,       /* `out` is too small; `*written` is the room needed */
+    QUENLITH_BAD_STYLE = 6,     /* a style text with an unknown or conflicting word */
+    QUENLITH_BAD_ARGUMENT = 7   /* a NULL text with a length, unknown style bits, a
+                                   separator that could be taken for part of a number */
+};
+
+/* Writing style bits; 0 is the window's style (圆, 整, no prefix, no
+ * optional 零, 整 after 角). The style text "元 正 人民币" is
+ * QUENLITH_UNIT_COMMON | QUENLITH_WHOLE_EXACT | QUENLITH_PREFIX. */
+enum quenlith_style_bits {
+    QUENLITH_STYLE_DEFAULT = 0,
+    QUENLITH_UNIT_COMMON = 1,          /* 元 instead of 圆 */
+    QUENLITH_WHOLE_EXACT = 2,          /* 正 instead of 整 */
+    QUENLITH_PREFIX = 4,               /* 人民币 before the text (and before 负) */
+    QUENLITH_ZERO_YI = 8,              /* the optional 零 after 亿 */
+    QUENLITH_ZERO_WAN = 16,            /* the optional 零 after 万 */
+    QUENLITH_ZERO_UNITS = 32,          /* the optional 零 after 圆 before 角 */
+    QUENLITH_ZEROS_ALL = 56,           /* every optional 零 */
+    QUENLITH_NO_WHOLE_AFTER_JIAO = 64, /* 伍角 rather than 伍角整 */
+    QUENLITH_ZERO_YUAN = 128,          /* 零圆伍角整 rather than 伍角整 below one yuan */
+    QUENLITH_STYLE_ALL = 255           /* every bit this version knows */
+};
+
+/* Why a capital text was refused (quenlith_reading.error). */
+enum quenlith_read_error {
+    QUENLITH_READ_OK = 0,
+    QUENLITH_READ_EMPTY = 1,           /* nothing to read */
+    QUENLITH_READ_NOT_CAPITAL = 2,     /* not a capital digit or unit: 一, 十, 0, a blank */
+    QUENLITH_READ_MISSING_ZERO = 3,    /* a 零 the rules require is not there */
+    QUENLITH_READ_EXTRA_ZERO = 4,      /* a 零 where the rules allow none */
+    QUENLITH_READ_WHOLE_AFTER_FEN = 5, /* 整 or 正 after 分 */
+    QUENLITH_READ_MISSING_WHOLE = 6,   /* 整 or 正 missing after 圆 or 元 */
+    QUENLITH_READ_UNIT_ORDER = 7,      /* a unit out of order or repeated */
+    QUENLITH_READ_MISSING_DIGIT = 8,   /* a unit without its digit */
+    QUENLITH_READ_MISSING_UNIT = 9,    /* a digit without its unit */
+    QUENLITH_READ_MISSING_YUAN = 10,   /* an integer part without 圆 or 元 */
+    QUENLITH_READ_MISPLACED = 11,      /* 人民币 or 负 not at the start, or 负零 */
+    QUENLITH_READ_TRAILING_TEXT = 12,  /* more text after the amount has ended */
+    QUENLITH_READ_OUT_OF_RANGE = 13    /* ten trillion yuan or more */
+};
+
+/* Room that always suffices, in bytes: for capitals and every message but
+ * that of a bad style (it quotes the word), for an amount text, for the
+ * words of a style. */
+#define QUENLITH_CAPITALS_CAPACITY 128
+#define QUENLITH_AMOUNT_CAPACITY 32
+#define QUENLITH_STYLE_CAPACITY 64
+
+/* The library's version, "1.1.0". */
+QUENLITH_API const char* quenlith_version(void);
+
+/* The Chinese message of a status, NUL-terminated and static; "" for a
+ * number this version does not know. */
+QUENLITH_API const char* quenlith_status_message(int status);
+
+/* ---- Writing capitals ---- */
+
+/* The capitals of the amount typed as `text` with the one-byte decimal
+ * `separator` ('.' or what quenlith_decimal_separator_from gives), as the
+ * window reads it: spaces may stand around it, an exponent is allowed, and
+ * the amount is rounded half up to fen. A plain decimal text (digits,
+ * separator, at most two decimals) is taken exactly. On failure `out`
+ * holds the window's message: QUENLITH_NOT_A_NUMBER, QUENLITH_OTHER_FAILURE,
+ * QUENLITH_OUT_OF_RANGE.
+ * Example: "-1409.50", '.', QUENLITH_UNIT_COMMON -> 负壹仟肆佰零玖元伍角整. */
+QUENLITH_API int quenlith_capitals(const char* text, size_t length, char separator,
+                                   unsigned style, char* out, size_t capacity, size_t* written);
+
+/* The capitals of an exact amount: `fen` hundredths of a yuan, negative
+ * when `negative` is not 0 (zero is 零 whatever the sign). Above
+ * 999999999999999 fen: QUENLITH_OUT_OF_RANGE. */
+QUENLITH_API int quenlith_capitals_of_fen(uint64_t fen, int negative, unsigned style, char* out,
+                                          size_t capacity, size_t* written);
+
+/* The capitals of a double with the window's rounding to fen (2.675 is
+ * 贰圆陆角柒分: its double lies below the half). NaN, infinities and
+ * magnitudes that round to ten trillion or more: QUENLITH_OUT_OF_RANGE. */
+QUENLITH_API int quenlith_capitals_of_double(double amount, unsigned style, char* out,
+                                             size_t capacity, size_t* written);
+
+/* ---- Reading capitals back ---- */
+
+/* What quenlith_read found. Fixed size on every platform. */
+typedef struct quenlith_reading {
+    uint64_t fen;      /* the magnitude in fen */
+    uint64_t position; /* the character (from 1) where the text goes wrong; 0 when read */
+    uint32_t style;    /* the style bits it was written in */
+    int32_t negative;  /* 1 for 负, else 0 */
+    int32_t error;     /* enum quenlith_read_error */
+    int32_t reserved;  /* 0 */
+} quenlith_reading;
+
+/* Reads a capital text in any style, with the traditional forms 貳 陸 億
+ * 萬 圓. On QUENLITH_OK `out` holds the amount with '.' and two decimals
+ * ("-5.25") and `*reading` the rest; on QUENLITH_NOT_CAPITALS `out` holds the
+ * reason (缺少“零”) and `reading->error`, `reading->position` say what and
+ * where. `reading` may be NULL. */
+QUENLITH_API int quenlith_read(const char* text, size_t length, quenlith_reading* reading,
+                               char* out, size_t capacity, size_t* written);
+
+/* ---- Styles as text ---- */
+
+/* Parses a style written as words ("元 正 人民币", "元，零", "" for the
+ * default; the grammar is in the README). On QUENLITH_OK `*style` holds the
+ * bits; on QUENLITH_BAD_STYLE `*position` is the character (from 1) where
+ * the bad word starts and `out` holds the message
+ * (样式中第3个字符的“角整”不是样式词). */
+QUENLITH_API int quenlith_parse_style(const char* text, size_t length, unsigned* style,
+                                      size_t* position, char* out, size_t capacity,
+                                      size_t* written);
+
+/* The words of a style, in a fixed order ("元 人民币"; "" for 0), that
+ * quenlith_parse_style reads back to the same bits. */
+QUENLITH_API int quenlith_style_text(unsigned style, char* out, size_t capacity,
+                                     size_t* written);
+
+/* ---- Amount texts ---- */
+
+/* An exact amount written with two decimals: 168032 fen -> "1680.32",
+ * "-" before a negative amount that is not zero. */
+QUENLITH_API int quenlith_amount_text(uint64_t fen, int negative, char separator, char* out,
+                                      size_t capacity, size_t* written);
+
+/* The separator for a locale whose decimal separator is the UTF-8 `text`,
+ * by the window's rule: that byte when it is one printable ASCII byte that
+ * cannot be taken for a digit, sign, exponent or blank, otherwise '.'. */
+QUENLITH_API char quenlith_decimal_separator_from(const char* text, size_t length);
+
+/* `text` without the bytes 0 to 32 at both ends, as the byte range
+ * [*begin, *end) of `text`. */
+QUENLITH_API void quenlith_trim(const char* text, size_t length, size_t* begin, size_t* end);
+
+/* ---- The amount field of the window and the page ---- */
+
+/* The most characters the amount field holds (16). */
+QUENLITH_API size_t quenlith_amount_field_max_chars(void);
+
+/* 1 when an insertion fits the amount field: `kept` characters stay (the
+ * text less the selection it replaces), `inserted` come in; else 0. */
+QUENLITH_API int quenlith_amount_field_fits(size_t kept, size_t inserted);
+
+/* What a paste puts into the amount field: the first line (it ends at LF
+ * or CR) without the bytes 0 to 32 at both ends, as the byte range
+ * [*begin, *end) of `text`. */
+QUENLITH_API void quenlith_paste_line(const char* text, size_t length, size_t* begin,
+                                      size_t* end);
+
+/* The window's texts, NUL-terminated and static; "" for an unknown id. */
+enum quenlith_text_id {
+    QUENLITH_TEXT_REMINDER = 0,          /* the status line at start */
+    QUENLITH_TEXT_NOT_A_NUMBER = 1,      /* the box for a text that is no amount */
+    QUENLITH_TEXT_OTHER_FAILURE = 2,     /* the box for any other failure */
+    QUENLITH_TEXT_COPIED = 3,            /* the status line after a copy */
+    QUENLITH_TEXT_NOTHING_TO_COPY = 4,   /* the status line when there is no result */
+    QUENLITH_TEXT_CONTACT_LINE = 5,      /* the line at the foot */
+    QUENLITH_TEXT_PASTE_TOO_LONG = 6,    /* a paste that does not fit the field */
+    QUENLITH_TEXT_RANGE = 7,             /* the box for ten trillion yuan or more */
+    QUENLITH_TEXT_CANNOT_OPEN_CLIPBOARD = 8 /* the box when the clipboard refuses */
+};
+QUENLITH_API const char* quenlith_text(int id);
+
+#ifdef __cplusplus
+} /* extern "C" */
+#endif
+
+#endif /* QUENLITH_QUENLITH_H */
