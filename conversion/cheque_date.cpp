@@ -1,0 +1,355 @@
+#include <quenlith/conversion/cheque_date.h>
+
+#include "capital_rules.h"
+
+#include <cstring>
+
+namespace quenlith {
+
+namespace {
+
+constexpr int kMinYear = 1;
+constexpr int kMaxYear = 9999;
+
+constexpr bool isLeap(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+constexpr unsigned daysIn(int year, unsigned month) {
+    constexpr unsigned kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeap(year) ? 29 : kDays[month - 1];
+}
+
+// The marks after the year, the month and the day; tokens of their own
+// beside the capital digits, which the amount's rules own.
+enum DateToken : std::uint8_t {
+    kNian = rules::kGlyphCount + 1,
+    kYue,
+    kRi,
+    kEnd, // past the last character
+};
+
+constexpr std::array<std::string_view, 3> kMarks = {"年", "月", "日"};
+
+constexpr bool isDigit(std::uint8_t t) {
+    return t <= 9;
+}
+
+// The tokens of a month (day = false) or day as a cheque writes them, into
+// `out` (room for three); returns how many. The 零 and 壹 that the rule
+// adds are what keeps a digit from being put in front: 壹月 could become
+// 壹拾壹月, 拾伍日 贰拾伍日, 贰拾日 贰拾伍日 by a stroke after it, so
+// those stand behind a 零, and the teens behind a 壹.
+std::size_t writeField(unsigned value, bool day, std::uint8_t* out) {
+    std::size_t n = 0;
+    const bool zero = day ? value <= 10 || value % 10 == 0 : value <= 2 || value == 10;
+    if (zero)
+        out[n++] = 0;
+    if (value >= 10) {
+        out[n++] = static_cast<std::uint8_t>(value / 10);
+        out[n++] = rules::kShi;
+    }
+    if (value % 10 != 0)
+        out[n++] = static_cast<std::uint8_t>(value % 10);
+    return n;
+}
+
+// Reads one token a step, counting characters from 1.
+class Cursor {
+public:
+    explicit Cursor(std::string_view text) : rest_(text) { decode(); }
+
+    std::uint8_t token() const { return token_; }
+    std::size_t position() const { return position_; }
+
+    void next() {
+        rest_.remove_prefix(bytes_);
+        ++position_;
+        decode();
+    }
+
+private:
+    void decode() {
+        if (rest_.empty()) {
+            token_ = kEnd;
+            bytes_ = 0;
+            return;
+        }
+        const rules::Decoded decoded = rules::DecodeOne(rest_);
+        token_ = decoded.token;
+        bytes_ = decoded.bytes;
+        if (token_ == rules::kGlyphCount) {
+            for (std::size_t m = 0; m < kMarks.size(); ++m) {
+                if (rest_.starts_with(kMarks[m])) {
+                    token_ = static_cast<std::uint8_t>(kNian + m);
+                    bytes_ = static_cast<std::uint8_t>(kMarks[m].size());
+                }
+            }
+        }
+    }
+
+    std::string_view rest_;
+    std::size_t position_ = 1;
+    std::uint8_t token_ = kEnd;
+    std::uint8_t bytes_ = 0;
+};
+
+struct Failure {
+    DateError error;
+    std::size_t position;
+};
+
+// What is wrong with a character that cannot stand where a number or its
+// mark is expected.
+DateError unexpected(std::uint8_t token, DateError missingMark) {
+    if (token == kEnd || token >= kNian)
+        return missingMark;
+    if (token == rules::kGlyphCount || token > rules::kShi)
+        return DateError::NotDateCharacter;
+    return missingMark;
+}
+
+// Reads the month (into date.month) or, once the month is known, the day
+// (into date.day) up to and including its mark. The number is first read
+// in any of the shapes a writer might mean (with or without the 零 in
+// front, 拾 with or without 壹); a month or day that does not exist is
+// refused as that, however it is written; and then the text is held to the
+// one form the rule writes, so that the reason names what is missing or
+// extra.
+std::optional<Failure> readField(Cursor& at, bool day, CalendarDate& date) {
+    unsigned& value = day ? date.day : date.month;
+    const DateError missingMark = day ? DateError::MissingDayMark : DateError::MissingMonthMark;
+    const DateError noSuch = day ? DateError::NoSuchDay : DateError::NoSuchMonth;
+    const std::size_t start = at.position();
+
+    std::array<std::uint8_t, 4> found{};
+    std::size_t count = 0;
+    auto take = [&] {
+        found[count++] = at.token();
+        at.next();
+    };
+    if (at.token() > rules::kShi) {
+        const DateError error = unexpected(at.token(), DateError::MissingNumber);
+        return Failure{error, at.position()};
+    }
+    if (at.token() == 0) {
+        // The 零 in front, or else the whole number, which no month or day
+        // has.
+        take();
+        if (at.token() == 0)
+            return Failure{DateError::ExtraZero, at.position()};
+        if (at.token() > rules::kShi) {
+            const DateError error = unexpected(at.token(), noSuch);
+            return Failure{error, error == noSuch ? start : at.position()};
+        }
+    }
+    unsigned tens = 0;
+    unsigned units = 0;
+    if (at.token() == rules::kShi) {
+        tens = 1;
+        take();
+    } else {
+        units = at.token();
+        take();
+        if (at.token() == rules::kShi) {
+            tens = units;
+            units = 0;
+            take();
+        } else if (isDigit(at.token())) {
+            return Failure{DateError::MissingTen, at.position()};
+        }
+    }
+    if (tens != 0 && isDigit(at.token())) {
+        if (at.token() == 0)
+            return Failure{DateError::ExtraZero, at.position()};
+        units = at.token();
+        take();
+    }
+
+    value = tens * 10 + units;
+    const unsigned last = day ? daysIn(date.year, date.month) : 12;
+    if (value == 0 || value > last)
+        return Failure{noSuch, start};
+    std::array<std::uint8_t, 3> written{};
+    const std::size_t length = writeField(value, day, written.data());
+    for (std::size_t i = 0; i < length || i < count; ++i) {
+        const std::uint8_t want = i < length ? written[i] : std::uint8_t{kEnd};
+        const std::uint8_t have = i < count ? found[i] : std::uint8_t{kEnd};
+        if (want == have)
+            continue;
+        const DateError error = want == 0   ? DateError::MissingZero
+                                : have == 0 ? DateError::ExtraZero
+                                            : DateError::MissingOne;
+        return Failure{error, start + i};
+    }
+    if (at.token() != (day ? kRi : kYue))
+        return Failure{unexpected(at.token(), missingMark), at.position()};
+    at.next();
+    return std::nullopt;
+}
+
+DateReading failed(Failure failure) {
+    DateReading reading;
+    reading.error = failure.error;
+    reading.position = failure.position;
+    return reading;
+}
+
+} // namespace
+
+bool IsRealDate(CalendarDate date) noexcept {
+    return date.year >= kMinYear && date.year <= kMaxYear && date.month >= 1 && date.month <= 12 &&
+           date.day >= 1 && date.day <= daysIn(date.year, date.month);
+}
+
+std::optional<std::string_view> ChequeDateOf(CalendarDate date, ChequeDateBuffer& buffer) noexcept {
+    if (!IsRealDate(date))
+        return std::nullopt;
+    char* out = buffer.data();
+    auto put = [&](std::string_view glyph) {
+        std::memcpy(out, glyph.data(), glyph.size());
+        out += glyph.size();
+    };
+    auto putTokens = [&](const std::uint8_t* tokens, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i)
+            put(rules::kGlyphs[tokens[i]]);
+    };
+    const std::array<std::uint8_t, 4> year = {
+        static_cast<std::uint8_t>(date.year / 1000),
+        static_cast<std::uint8_t>(date.year / 100 % 10),
+        static_cast<std::uint8_t>(date.year / 10 % 10),
+        static_cast<std::uint8_t>(date.year % 10),
+    };
+    putTokens(year.data(), year.size());
+    put(kMarks[0]);
+    std::array<std::uint8_t, 3> field{};
+    putTokens(field.data(), writeField(date.month, false, field.data()));
+    put(kMarks[1]);
+    putTokens(field.data(), writeField(date.day, true, field.data()));
+    put(kMarks[2]);
+    return std::string_view(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
+}
+
+std::optional<std::string> ChequeDateOf(CalendarDate date) {
+    ChequeDateBuffer buffer;
+    const auto text = ChequeDateOf(date, buffer);
+    if (!text)
+        return std::nullopt;
+    return std::string(*text);
+}
+
+DateReading ReadChequeDate(std::string_view text) noexcept {
+    if (text.empty())
+        return failed({DateError::Empty, 1});
+    Cursor at(text);
+
+    int year = 0;
+    for (int digits = 0; digits < 4; ++digits) {
+        const std::uint8_t t = at.token();
+        if (!isDigit(t)) {
+            const bool unit = t >= rules::kShi && t <= rules::kYi;
+            const DateError error = unit || t == kEnd || t >= kNian ? DateError::YearDigits
+                                                                    : DateError::NotDateCharacter;
+            return failed({error, at.position()});
+        }
+        year = year * 10 + t;
+        at.next();
+    }
+    if (at.token() != kNian) {
+        const DateError error = isDigit(at.token())
+                                    ? DateError::YearDigits
+                                    : unexpected(at.token(), DateError::MissingYearMark);
+        return failed({error, at.position()});
+    }
+    if (year < kMinYear)
+        return failed({DateError::NoSuchYear, 1});
+    at.next();
+
+    DateReading reading;
+    reading.date.year = year;
+    if (auto failure = readField(at, false, reading.date))
+        return failed(*failure);
+    if (auto failure = readField(at, true, reading.date))
+        return failed(*failure);
+    if (at.token() != kEnd)
+        return failed({DateError::TrailingText, at.position()});
+    return reading;
+}
+
+std::string_view DateErrorMessage(DateError error) noexcept {
+    switch (error) {
+    case DateError::None:
+        return "";
+    case DateError::Empty:
+        return "空行，没有大写日期";
+    case DateError::NotDateCharacter:
+        return "日期只能由大写数字、“拾”和“年”“月”“日”写成";
+    case DateError::YearDigits:
+        return "年份须逐位写出四个数字";
+    case DateError::MissingNumber:
+        return "缺少数字";
+    case DateError::MissingZero:
+        return "缺少“零”";
+    case DateError::ExtraZero:
+        return "多余的“零”";
+    case DateError::MissingOne:
+        return "“拾”前缺少“壹”";
+    case DateError::MissingTen:
+        return "数字后缺少“拾”";
+    case DateError::MissingYearMark:
+        return "缺少“年”";
+    case DateError::MissingMonthMark:
+        return "缺少“月”";
+    case DateError::MissingDayMark:
+        return "缺少“日”";
+    case DateError::TrailingText:
+        return "日期已结束，后面还有文字";
+    case DateError::NoSuchYear:
+        return "年份须在零零零壹年至玖玖玖玖年之间";
+    case DateError::NoSuchMonth:
+        return "没有这个月份";
+    case DateError::NoSuchDay:
+        return "这个月没有这一天";
+    }
+    return "";
+}
+
+std::optional<CalendarDate> ParseIsoDate(std::string_view text) noexcept {
+    if (text.size() != kIsoDateBytes || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    auto number = [&](std::size_t from, std::size_t length) -> std::optional<unsigned> {
+        unsigned value = 0;
+        for (std::size_t i = from; i < from + length; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return std::nullopt;
+            value = value * 10 + static_cast<unsigned>(text[i] - '0');
+        }
+        return value;
+    };
+    const auto year = number(0, 4);
+    const auto month = number(5, 2);
+    const auto day = number(8, 2);
+    if (!year || !month || !day)
+        return std::nullopt;
+    const CalendarDate date{static_cast<int>(*year), *month, *day};
+    if (!IsRealDate(date))
+        return std::nullopt;
+    return date;
+}
+
+std::size_t FormatIsoDate(CalendarDate date, char* out) noexcept {
+    if (!IsRealDate(date))
+        return 0;
+    auto put = [&](unsigned value, std::size_t at, std::size_t length) {
+        for (std::size_t i = length; i-- > 0; value /= 10)
+            out[at + i] = static_cast<char>('0' + value % 10);
+    };
+    put(static_cast<unsigned>(date.year), 0, 4);
+    out[4] = '-';
+    put(date.month, 5, 2);
+    out[7] = '-';
+    put(date.day, 8, 2);
+    return kIsoDateBytes;
+}
+
+} // namespace quenlith

@@ -1,0 +1,98 @@
+// The date of issue on a cheque, written in capitals so that it cannot be
+// altered: 2026-01-15 -> 贰零贰陆年零壹月壹拾伍日.
+//
+// The year is written digit by digit, always four of them (0987 is
+// 零玖捌柒年), so that no digit can be put in front of a short year and so
+// that every date has one text, as it has one ISO form. A 零 stands before
+// the months 1, 2 and 10 and before the days 1 to 10, 20 and 30; the months
+// 11 and 12 and the days 11 to 19 are written with 壹 before 拾:
+//   2026-10-20 -> 贰零贰陆年零壹拾月零贰拾日
+//   2026-03-10 -> 贰零贰陆年叁月零壹拾日
+//   2026-12-31 -> 贰零贰陆年壹拾贰月叁拾壹日
+// Dates are those of the proleptic Gregorian calendar, years 1 to 9999.
+// Like the amounts: no exception (but for std::string's), no state, safe on
+// any thread.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quenlith {
+
+struct CalendarDate {
+    int year = 0;
+    unsigned month = 0; // 1 to 12
+    unsigned day = 0;   // 1 to 31
+
+    friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
+};
+
+// Whether `date` is a day of the proleptic Gregorian calendar between
+// 0001-01-01 and 9999-12-31.
+bool IsRealDate(CalendarDate date) noexcept;
+
+// Room for the longest text, three bytes a character: four digits and 年,
+// up to three characters and 月 (壹拾贰月, 零壹拾月), and up to three and 日.
+inline constexpr std::size_t kMaxChequeDateBytes = 3 * (4 + 1 + 3 + 1 + 3 + 1);
+using ChequeDateBuffer = std::array<char, kMaxChequeDateBytes>;
+
+// The capitals of `date`, written into `buffer` (the view points into it),
+// or std::nullopt when the date is no real day.
+std::optional<std::string_view> ChequeDateOf(CalendarDate date, ChequeDateBuffer& buffer) noexcept;
+std::optional<std::string> ChequeDateOf(CalendarDate date);
+
+enum class DateError : std::uint8_t {
+    None,
+    Empty,            // nothing to read
+    NotDateCharacter, // not a capital digit, 拾, 年, 月 or 日: 一, 〇, 2, 佰, a blank, bad UTF-8
+    YearDigits, // a year not written as four digits, one by one (贰零贰年, 贰仟零贰拾陆年)
+    MissingNumber,    // 月 or 日 with no number before it
+    MissingZero,      // a 零 the rule requires is not there (壹月, 壹拾日, 贰拾日)
+    ExtraZero,        // a 零 the rule does not allow (零叁月, 零壹拾伍日, 贰拾零日)
+    MissingOne,       // 拾 without the 壹 before it (拾伍日, 拾贰月)
+    MissingTen,       // a digit after a digit, without 拾 between them (壹伍日)
+    MissingYearMark,  // 年 is not where the year ends
+    MissingMonthMark, // 月 is not where the month ends
+    MissingDayMark,   // 日 is not where the day ends
+    TrailingText,     // more text after 日
+    NoSuchYear,       // 零零零零年
+    NoSuchMonth,      // 零月, 壹拾叁月
+    NoSuchDay,        // 叁拾贰日, or a day the month does not have (零贰月叁拾日)
+};
+
+struct DateReading {
+    CalendarDate date; // the date read; meaningless on an error
+    // The character (from 1, in characters, not bytes) where the text goes
+    // wrong: the first character of the month or day that does not exist;
+    // one past the last character when something is missing at the end.
+    // 0 when the text was read.
+    std::size_t position = 0;
+    DateError error = DateError::None;
+
+    constexpr explicit operator bool() const { return error == DateError::None; }
+};
+
+// Reads a capital date strictly: it is accepted exactly when ChequeDateOf
+// writes it. The traditional forms the amount reader takes (貳, 陸) are
+// read as theirs. No blanks: callers trim what they read from files.
+// Example: ReadChequeDate("贰零贰陆年零贰月叁拾日") gives NoSuchDay at 9.
+DateReading ReadChequeDate(std::string_view text) noexcept;
+
+// The reason in Chinese, as the amount reader's: "缺少“零”".
+std::string_view DateErrorMessage(DateError error) noexcept;
+
+// The ISO form, YYYY-MM-DD exactly: ten characters, no blanks, no other
+// form (20260115, 2026-1-5), and a real day (not 2026-02-29).
+inline constexpr std::size_t kIsoDateBytes = 10;
+std::optional<CalendarDate> ParseIsoDate(std::string_view text) noexcept;
+
+// Writes the ISO form of `date` ("2026-01-15") into `out`, which has room
+// for kIsoDateBytes, and returns kIsoDateBytes; writes nothing and returns
+// 0 when the date is no real day.
+std::size_t FormatIsoDate(CalendarDate date, char* out) noexcept;
+
+} // namespace quenlith
