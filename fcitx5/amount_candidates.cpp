@@ -2,6 +2,8 @@
 
 #include <quenlith/amount_text.h>
 #include <quenlith/conversion/capital_style.h>
+#include <quenlith/conversion/cheque_date.h>
+#include <quenlith/conversion/style_text.h>
 
 #include <cmath>
 #include <cstring>
@@ -11,19 +13,24 @@ namespace quenlith::fcitx5 {
 
 namespace {
 
-struct Offer {
-    CapitalStyle style;
-    std::string_view label;
-};
-
 // The window's form first, then the forms that vouchers and invoices ask
-// for most. A form that writes the same text as one before it is skipped.
-const Offer kOffers[] = {
-    {{}, "标准"},
-    {{.unit = Unit::Common, .prefix = true}, "元 人民币"},
-    {{.unit = Unit::Common}, "元"},
-    {{.zeros = OptionalZeros::All}, "零"},
+// for most, each labelled with its words in the style grammar, which the
+// tool, the page and the spreadsheet and database functions take too. A
+// form that writes the same text as one before it is skipped.
+constexpr CapitalStyle kOffers[] = {
+    {},
+    {.unit = Unit::Common, .prefix = true},
+    {.unit = Unit::Common},
+    {.zeros = OptionalZeros::All},
 };
+// The window's form has no words of its own.
+constexpr std::string_view kDefaultLabel = "标准";
+constexpr std::string_view kDateLabel = "支票日期";
+
+char* append(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
 
 struct TypedAmount {
     std::uint64_t fen = 0;
@@ -55,6 +62,18 @@ std::optional<TypedAmount> typedAmount(std::string_view input) {
 
 void CandidatesFor(std::string_view input, Candidates& out) {
     out.m_count = 0;
+    if (const auto date = ParseIsoDate(input)) {
+        auto& slot = out.m_slots[0];
+        ChequeDateBuffer buffer;
+        const std::string_view text = *ChequeDateOf(*date, buffer);
+        char* p = append(slot.data(), text);
+        p = append(append(append(p, "（"), kDateLabel), "）");
+        out.m_items[0] = {{slot.data(), text.size()},
+                          {slot.data(), static_cast<std::size_t>(p - slot.data())},
+                          false};
+        out.m_count = 1;
+        return;
+    }
     // QuickPhrase passes what was typed; a lone sign or separator is not yet
     // an amount, and offering 零 for it would only get in the way.
     if (input.find_first_of("0123456789") == std::string_view::npos)
@@ -67,28 +86,24 @@ void CandidatesFor(std::string_view input, Candidates& out) {
         out.m_count = 1;
         return;
     }
-    for (const Offer& offer : kOffers) {
+    for (const CapitalStyle& style : kOffers) {
         auto& slot = out.m_slots[out.m_count];
         CapitalBuffer buffer;
-        const std::string_view text =
-            *CapitalsOfFen(amount->fen, amount->negative, offer.style, buffer);
+        const std::string_view text = *CapitalsOfFen(amount->fen, amount->negative, style, buffer);
         bool seen = false;
         for (std::size_t i = 0; i < out.m_count && !seen; ++i)
             seen = out.m_items[i].commit == text;
         if (seen)
             continue;
-        char* p = slot.data();
-        std::memcpy(p, text.data(), text.size());
-        const std::string_view commit{p, text.size()};
-        p += text.size();
-        std::memcpy(p, "（", 3);
-        p += 3;
-        std::memcpy(p, offer.label.data(), offer.label.size());
-        p += offer.label.size();
-        std::memcpy(p, "）", 3);
-        p += 3;
-        out.m_items[out.m_count++] = {
-            commit, {slot.data(), static_cast<std::size_t>(p - slot.data())}, false};
+        char* p = append(slot.data(), text);
+        p = append(p, "（");
+        std::array<char, kMaxStyleTextBytes> words;
+        const std::size_t n = StyleTextTo(style, words);
+        p = append(p, n ? std::string_view(words.data(), n) : kDefaultLabel);
+        p = append(p, "）");
+        out.m_items[out.m_count++] = {{slot.data(), text.size()},
+                                      {slot.data(), static_cast<std::size_t>(p - slot.data())},
+                                      false};
     }
 }
 

@@ -62,8 +62,10 @@ void run(fcitx::Instance* instance) {
     // The window's form first, chosen with Space; the digits go on into the amount.
     type(trigger + " 1 2 3 period 4 5");
     const auto shown = shownCandidates(ic);
-    check(shown.size() >= 3 && shown[0] == "壹佰贰拾叁圆肆角伍分（标准）" &&
-              shown[1] == "人民币壹佰贰拾叁元肆角伍分（元 人民币）",
+    // All the optional 零 write nothing more here, so that form is not offered twice.
+    check(shown == std::vector<std::string>{"壹佰贰拾叁圆肆角伍分（标准）",
+                                            "人民币壹佰贰拾叁元肆角伍分（元 人民币）",
+                                            "壹佰贰拾叁元肆角伍分（元）"},
           "candidates for 123.45, labelled");
     type("space");
     expectCommit("Space on 123.45", "壹佰贰拾叁圆肆角伍分");
@@ -75,6 +77,17 @@ void run(fcitx::Instance* instance) {
     expectCommit("e on 107000.53", "壹拾万零柒仟圆零伍角叁分");
     type(trigger + " minus 5 a");
     expectCommit("a on -5", "负伍圆整");
+
+    // A date in ISO form gives the cheque date.
+    type(trigger + " 2 0 2 6 minus 1 0 minus 2 0");
+    check(shownCandidates(ic) == std::vector<std::string>{"贰零贰陆年零壹拾月零贰拾日（支票日期）"},
+          "the cheque date for 2026-10-20");
+    type("space");
+    expectCommit("Space on 2026-10-20", "贰零贰陆年零壹拾月零贰拾日");
+    type(trigger + " 2 0 2 6 minus 0 2 minus 2 9");
+    check(shownCandidates(ic).empty(), "nothing for 2026-02-29, no such day");
+    type("Return");
+    expectCommit("Return on 2026-02-29, no such day", "2026-02-29");
 
     // Not an amount: nothing of ours, and QuickPhrase's own phrases still work.
     type(trigger + " q l t");
