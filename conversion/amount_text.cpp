@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <vector>
 
 #ifdef QUENLITH_USE_FAST_FLOAT
@@ -420,6 +422,63 @@ std::optional<std::uint64_t> PlainTextToFen(std::string_view text, char sep, boo
     for (; decimals < 2; ++decimals)
         fen *= 10;
     return fen;
+}
+
+std::optional<std::uint64_t> DecimalTextToFen(std::string_view text, char sep, bool& negative) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+'))
+        ++p;
+    constexpr std::uint64_t kLargest = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t fen = 0;
+    bool overflow = false;
+    const auto push = [&](char digit) {
+        const auto d = static_cast<unsigned>(digit - '0');
+        overflow = overflow || fen > (kLargest - d) / 10;
+        fen = overflow ? kLargest : fen * 10 + d;
+    };
+    const char* const integer = p;
+    for (; p < end && isDigit(*p); ++p)
+        push(*p);
+    bool digits = p != integer;
+    int decimals = 0;
+    bool roundUp = false;
+    if (p < end && *p == sep) {
+        for (++p; p < end && isDigit(*p); ++p, ++decimals) {
+            if (decimals < 2)
+                push(*p);
+            else if (decimals == 2)
+                roundUp = *p >= '5';
+        }
+        digits = digits || decimals > 0;
+    }
+    if (p != end || !digits)
+        return std::nullopt;
+    for (; decimals < 2; ++decimals)
+        push('0');
+    if (roundUp)
+        fen = fen == kLargest ? kLargest : fen + 1;
+    return fen;
+}
+
+std::size_t FormatFenTo(std::uint64_t fen, bool negative, char sep, char* out) {
+    char digits[kMaxFenTextBytes];
+    char* p = std::end(digits);
+    const auto digit = [&p](std::uint64_t d) { *--p = static_cast<char>('0' + d); };
+    digit(fen % 10);
+    digit(fen / 10 % 10);
+    *--p = sep;
+    std::uint64_t yuan = fen / 100;
+    do {
+        digit(yuan % 10);
+        yuan /= 10;
+    } while (yuan != 0);
+    if (negative && fen != 0)
+        *--p = '-';
+    const auto size = static_cast<std::size_t>(std::end(digits) - p);
+    std::memcpy(out, p, size);
+    return size;
 }
 
 std::string FormatAmount(double value, char sep) {

@@ -2,6 +2,7 @@
 
 #include "capital_rules.h"
 #include <quenlith/amount_text.h>
+#include <quenlith/messages.h>
 
 #include <cmath>
 #include <cstring>
@@ -52,6 +53,52 @@ std::optional<std::string> CapitalsOf(double amount, const CapitalStyle& style) 
     if (const auto text = CapitalsOf(amount, style, buffer))
         return std::string(*text);
     return std::nullopt;
+}
+
+CapitalWriting CapitalsOfText(std::string_view text, char decimalSeparator,
+                              const CapitalStyle& style, CapitalBuffer& buffer) noexcept {
+    bool negative = false;
+    if (const auto fen = PlainTextToFen(text, decimalSeparator, negative)) {
+        if (const auto capitals = CapitalsOfFen(*fen, negative, style, buffer))
+            return {*capitals};
+        return {{}, AmountError::OutOfRange};
+    }
+    double amount = 0;
+    try {
+        amount = TextToAmount(text, decimalSeparator);
+    } catch (const EConvertError&) {
+        return {{}, AmountError::NotANumber};
+    } catch (...) { // EOverflow, and any other failure as the window boxes it
+        return {{}, AmountError::OtherFailure};
+    }
+    if (const auto capitals = CapitalsOf(amount, style, buffer))
+        return {*capitals};
+    return {{}, AmountError::OutOfRange};
+}
+
+CapitalWriting CapitalsOfDecimal(std::string_view text, char decimalSeparator,
+                                 const CapitalStyle& style, CapitalBuffer& buffer) noexcept {
+    bool negative = false;
+    const auto fen = DecimalTextToFen(text, decimalSeparator, negative);
+    if (!fen)
+        return {{}, AmountError::NotANumber};
+    if (const auto capitals = CapitalsOfFen(*fen, negative, style, buffer))
+        return {*capitals};
+    return {{}, AmountError::OutOfRange};
+}
+
+std::string_view AmountErrorMessage(AmountError error) noexcept {
+    switch (error) {
+    case AmountError::None:
+        break;
+    case AmountError::NotANumber:
+        return texts::kNotANumber;
+    case AmountError::OtherFailure:
+        return texts::kOtherFailure;
+    case AmountError::OutOfRange:
+        return kRangeMessage;
+    }
+    return {};
 }
 
 std::optional<std::string> CapitalsOf(double amount) {

@@ -23,4 +23,11 @@ inline constexpr char kPasteTooLong[] = "粘贴失败，金额数字不能超过
 inline constexpr char kCannotOpenClipboard[] = "Cannot open clipboard";
 inline constexpr char kCannotOpenClipboardBox[] = "Cannot open clipboard.";
 
+// The outcomes of the C interface that have no message of the window.
+inline constexpr char kDone[] = "完成";
+inline constexpr char kNotCapitals[] = "不是正确的大写金额";
+inline constexpr char kNoRoom[] = "存放结果的空间不足";
+inline constexpr char kBadStyle[] = "样式有误";
+inline constexpr char kBadArgument[] = "参数有误";
+
 } // namespace quenlith::texts

@@ -112,8 +112,18 @@ QUENLITH_API const char* quenlith_status_message(int status);
  * holds the window's message: QUENLITH_NOT_A_NUMBER, QUENLITH_OTHER_FAILURE,
  * QUENLITH_OUT_OF_RANGE.
  * Example: "-1409.50", '.', QUENLITH_UNIT_COMMON -> 负壹仟肆佰零玖元伍角整. */
-QUENLITH_API int quenlith_capitals(const char* text, size_t length, char separator,
-                                   unsigned style, char* out, size_t capacity, size_t* written);
+QUENLITH_API int quenlith_capitals(const char* text, size_t length, char separator, unsigned style,
+                                   char* out, size_t capacity, size_t* written);
+
+/* The capitals of an exact decimal text: [+|-]digits[separator digits], no
+ * blanks, no exponent, any number of decimals, rounded half up on the
+ * digits themselves, never through a double ("2.675" -> 贰圆陆角捌分, where
+ * quenlith_capitals, as the window, gives 贰圆陆角柒分). For amounts kept
+ * exactly (decimal types, database numerics). Other texts:
+ * QUENLITH_NOT_A_NUMBER; ten trillion yuan or more: QUENLITH_OUT_OF_RANGE. */
+QUENLITH_API int quenlith_capitals_of_decimal(const char* text, size_t length, char separator,
+                                              unsigned style, char* out, size_t capacity,
+                                              size_t* written);
 
 /* The capitals of an exact amount: `fen` hundredths of a yuan, negative
  * when `negative` is not 0 (zero is 零 whatever the sign). Above
@@ -160,8 +170,7 @@ QUENLITH_API int quenlith_parse_style(const char* text, size_t length, unsigned*
 
 /* The words of a style, in a fixed order ("元 人民币"; "" for 0), that
  * quenlith_parse_style reads back to the same bits. */
-QUENLITH_API int quenlith_style_text(unsigned style, char* out, size_t capacity,
-                                     size_t* written);
+QUENLITH_API int quenlith_style_text(unsigned style, char* out, size_t capacity, size_t* written);
 
 /* ---- Amount texts ---- */
 
@@ -191,19 +200,18 @@ QUENLITH_API int quenlith_amount_field_fits(size_t kept, size_t inserted);
 /* What a paste puts into the amount field: the first line (it ends at LF
  * or CR) without the bytes 0 to 32 at both ends, as the byte range
  * [*begin, *end) of `text`. */
-QUENLITH_API void quenlith_paste_line(const char* text, size_t length, size_t* begin,
-                                      size_t* end);
+QUENLITH_API void quenlith_paste_line(const char* text, size_t length, size_t* begin, size_t* end);
 
 /* The window's texts, NUL-terminated and static; "" for an unknown id. */
 enum quenlith_text_id {
-    QUENLITH_TEXT_REMINDER = 0,          /* the status line at start */
-    QUENLITH_TEXT_NOT_A_NUMBER = 1,      /* the box for a text that is no amount */
-    QUENLITH_TEXT_OTHER_FAILURE = 2,     /* the box for any other failure */
-    QUENLITH_TEXT_COPIED = 3,            /* the status line after a copy */
-    QUENLITH_TEXT_NOTHING_TO_COPY = 4,   /* the status line when there is no result */
-    QUENLITH_TEXT_CONTACT_LINE = 5,      /* the line at the foot */
-    QUENLITH_TEXT_PASTE_TOO_LONG = 6,    /* a paste that does not fit the field */
-    QUENLITH_TEXT_RANGE = 7,             /* the box for ten trillion yuan or more */
+    QUENLITH_TEXT_REMINDER = 0,             /* the status line at start */
+    QUENLITH_TEXT_NOT_A_NUMBER = 1,         /* the box for a text that is no amount */
+    QUENLITH_TEXT_OTHER_FAILURE = 2,        /* the box for any other failure */
+    QUENLITH_TEXT_COPIED = 3,               /* the status line after a copy */
+    QUENLITH_TEXT_NOTHING_TO_COPY = 4,      /* the status line when there is no result */
+    QUENLITH_TEXT_CONTACT_LINE = 5,         /* the line at the foot */
+    QUENLITH_TEXT_PASTE_TOO_LONG = 6,       /* a paste that does not fit the field */
+    QUENLITH_TEXT_RANGE = 7,                /* the box for ten trillion yuan or more */
     QUENLITH_TEXT_CANNOT_OPEN_CLIPBOARD = 8 /* the box when the clipboard refuses */
 };
 QUENLITH_API const char* quenlith_text(int id);

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The library as its users meet it: the devel part installed alone into a
-# fresh prefix, then the README's example project built against it, once with
-# find_package and once with pkg-config, with the same compiler and flags.
-# Usage: check.sh CMAKE GENERATOR BUILD_DIR CXX CXXFLAGS LDFLAGS
+# The library as its users meet it: the devel part (and the shared library,
+# which it needs) installed alone into a fresh prefix, then the README's
+# example projects built against it with the same compilers and flags: the
+# C++ one with find_package and with pkg-config, each against the static and
+# the shared library, and the C one against the shared library both ways.
+# Usage: check.sh CMAKE GENERATOR BUILD_DIR CXX CXXFLAGS LDFLAGS [CC]
 # shellcheck disable=SC2086,SC2046,SC2015 # flags are split into words; A && B || fail
 set -u
-cmake=$1 generator=$2 build=$3 cxx=$4 cxxflags=$5 ldflags=$6
+cmake=$1 generator=$2 build=$3 cxx=$4 cxxflags=$5 ldflags=$6 cc=${7:-}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -15,12 +17,22 @@ expected=$'壹亿壹仟圆整\n人民币壹亿壹仟元整\n100001000.00'
 
 # The README shows this project as it is.
 readme=$(<"$here/../../README.md")
-for f in CMakeLists.txt main.cpp; do
+for f in CMakeLists.txt main.cpp c/CMakeLists.txt c/main.c; do
     [[ $readme == *"$(<"$here/$f")"* ]] || fail "README.md does not show tests/consumer/$f as it is"
 done
 
-"$cmake" --install "$build" --prefix "$prefix" --component devel >"$work/log" 2>&1 ||
-    fail "install: $(cat "$work/log")"
+for component in devel library; do
+    "$cmake" --install "$build" --prefix "$prefix" --component $component >"$work/log" 2>&1 ||
+        fail "install $component: $(cat "$work/log")"
+done
+shared=$(find "$prefix" -name libquenlith.so.1 | head -1)
+
+# Whether `program` loads libquenlith.so.1 (`want` yes) or has the core inside (no).
+linked() { # program want
+    local needed
+    needed=$(readelf -d "$1" | grep -c 'NEEDED.*libquenlith\.so\.1')
+    if [[ $2 == yes ]]; then ((needed == 1)); else ((needed == 0)); fi
+}
 
 # Every installed header compiles on its own from the prefix alone, so none
 # needs Qt or a header left out (the window's state is never installed).
@@ -32,23 +44,62 @@ for h in $headers; do
         fail "$h does not compile alone from the prefix: $(cat "$work/log")"
 done
 
-# find_package(Quenlith)
-"$cmake" -S "$here" -B "$work/build" -G "$generator" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_COMPILER="$cxx" \
-    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >"$work/log" 2>&1 &&
-    "$cmake" --build "$work/build" --config Release >>"$work/log" 2>&1 ||
-    fail "CMake consumer: $(cat "$work/log")"
-program=$(find "$work/build" -name cheque -type f -perm -u+x | head -1)
-got=$("$program" 100001000) || fail "CMake consumer exited with $?"
-[[ $got == "$expected" ]] || fail "CMake consumer printed [$got]"
+# find_package(Quenlith): quenlith::conversion as the README shows, and the
+# same project with quenlith::quenlith.
+mkdir -p "$work/shared-src"
+cp "$here/main.cpp" "$work/shared-src/"
+sed 's/quenlith::conversion/quenlith::quenlith/' "$here/CMakeLists.txt" >"$work/shared-src/CMakeLists.txt"
+for variant in static shared; do
+    src=$here want=no
+    [[ $variant == shared ]] && src=$work/shared-src want=yes
+    "$cmake" -S "$src" -B "$work/build-$variant" -G "$generator" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_COMPILER="$cxx" \
+        -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >"$work/log" 2>&1 &&
+        "$cmake" --build "$work/build-$variant" --config Release >>"$work/log" 2>&1 ||
+        fail "CMake consumer ($variant): $(cat "$work/log")"
+    program=$(find "$work/build-$variant" -name cheque -type f -perm -u+x | head -1)
+    linked "$program" $want || fail "CMake consumer ($variant) links the wrong library"
+    got=$("$program" 100001000) || fail "CMake consumer ($variant) exited with $?"
+    [[ $got == "$expected" ]] || fail "CMake consumer ($variant) printed [$got]"
+done
 
-# pkg-config
+# pkg-config: quenlith (static) and quenlith-shared
 pc=$(find "$prefix" -name quenlith.pc)
 [[ -n $pc ]] || fail "no quenlith.pc installed"
-$cxx $cxxflags -std=c++20 "$here/main.cpp" -o "$work/cheque-pc" \
-    $(PKG_CONFIG_PATH=$(dirname "$pc") pkg-config --cflags --libs quenlith) $ldflags 2>"$work/log" ||
-    fail "pkg-config consumer: $(cat "$work/log")"
-got=$("$work/cheque-pc" 100001000) || fail "pkg-config consumer exited with $?"
-[[ $got == "$expected" ]] || fail "pkg-config consumer printed [$got]"
+export PKG_CONFIG_PATH=$(dirname "$pc")
+for package in quenlith quenlith-shared; do
+    want=no
+    [[ $package == quenlith-shared ]] && want=yes
+    $cxx $cxxflags -std=c++20 "$here/main.cpp" -o "$work/cheque-$package" \
+        $(pkg-config --cflags --libs $package) $ldflags 2>"$work/log" ||
+        fail "pkg-config consumer ($package): $(cat "$work/log")"
+    linked "$work/cheque-$package" $want || fail "pkg-config consumer ($package) links the wrong library"
+    got=$(LD_LIBRARY_PATH=$(dirname "$shared") "$work/cheque-$package" 100001000) ||
+        fail "pkg-config consumer ($package) exited with $?"
+    [[ $got == "$expected" ]] || fail "pkg-config consumer ($package) printed [$got]"
+done
+
+# The C example: C99 with every warning an error, through pkg-config and find_package.
+if [[ -n $cc ]]; then
+    cflags=$(sed 's/-stdlib=[^ ]*//' <<<"$cxxflags")
+    expected_c=$'壹亿壹仟圆整\n人民币壹亿壹仟元整\n100001000.00'
+    $cc $cflags -std=c99 -pedantic -Wall -Wextra -Werror "$here/c/main.c" -o "$work/cheque-c" \
+        $(pkg-config --cflags --libs quenlith-shared) $ldflags 2>"$work/log" ||
+        fail "C consumer: $(cat "$work/log")"
+    "$cmake" -S "$here/c" -B "$work/build-c" -G "$generator" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_C_COMPILER="$cc" \
+        -DCMAKE_C_FLAGS="$cflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >"$work/log" 2>&1 &&
+        "$cmake" --build "$work/build-c" --config Release >>"$work/log" 2>&1 ||
+        fail "C CMake consumer: $(cat "$work/log")"
+    for program in "$work/cheque-c" "$(find "$work/build-c" -name cheque_c -type f -perm -u+x | head -1)"; do
+        linked "$program" yes || fail "C consumer $program does not load libquenlith.so.1"
+        got=$(LD_LIBRARY_PATH=$(dirname "$shared") "$program" 100001000) ||
+            fail "C consumer exited with $?"
+        [[ $got == "$expected_c" ]] || fail "C consumer printed [$got]"
+    done
+    got=$(LD_LIBRARY_PATH=$(dirname "$shared") "$work/cheque-c" 1 '元 角整' 2>&1)
+    [[ $? == 1 && $got == "样式中第3个字符的“角整”不是样式词" ]] ||
+        fail "C consumer with a bad style printed [$got]"
+fi
 
 echo "ok: consumer"

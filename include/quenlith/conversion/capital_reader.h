@@ -8,6 +8,8 @@
 // like std::from_chars: no exception, no allocation, no state.
 #pragma once
 
+#include <quenlith/export.h>
+
 #include <quenlith/conversion/capital_style.h>
 
 #include <cstddef>
@@ -51,9 +53,9 @@ struct CapitalReading {
 };
 
 // Example: ReadCapitals("负伍圆贰角伍分") gives fen 525, negative true.
-CapitalReading ReadCapitals(std::string_view text) noexcept;
+QUENLITH_EXPORT CapitalReading ReadCapitals(std::string_view text) noexcept;
 
 // The reason in Chinese, as the program's other messages: "缺少“零”".
-std::string_view ReadErrorMessage(ReadError error) noexcept;
+QUENLITH_EXPORT std::string_view ReadErrorMessage(ReadError error) noexcept;
 
 } // namespace quenlith

@@ -1,0 +1,293 @@
+// The C interface over the core: it only translates between the core's
+// types and C's, so that every rule stays where the C++ API has it.
+#include <quenlith/quenlith.h>
+
+#include <quenlith/amount_field.h>
+#include <quenlith/amount_text.h>
+#include <quenlith/conversion/capital_amount.h>
+#include <quenlith/conversion/capital_reader.h>
+#include <quenlith/conversion/style_text.h>
+#include <quenlith/messages.h>
+
+#include <array>
+#include <cstring>
+#include <iterator>
+#include <string_view>
+
+#ifndef QUENLITH_VERSION_TEXT
+#error "QUENLITH_VERSION_TEXT must name the project's version"
+#endif
+
+namespace {
+
+using namespace quenlith;
+
+static_assert(QUENLITH_CAPITALS_CAPACITY >= kMaxCapitalBytes);
+static_assert(QUENLITH_AMOUNT_CAPACITY >= kMaxFenTextBytes);
+static_assert(QUENLITH_STYLE_CAPACITY >= kMaxStyleTextBytes);
+// The reader's reasons keep their C numbers.
+constexpr bool sameReason(quenlith_read_error c, ReadError cpp) {
+    return static_cast<int>(c) == static_cast<int>(cpp);
+}
+static_assert(sameReason(QUENLITH_READ_OK, ReadError::None) &&
+              sameReason(QUENLITH_READ_EMPTY, ReadError::Empty) &&
+              sameReason(QUENLITH_READ_NOT_CAPITAL, ReadError::NotCapital) &&
+              sameReason(QUENLITH_READ_MISSING_ZERO, ReadError::MissingZero) &&
+              sameReason(QUENLITH_READ_EXTRA_ZERO, ReadError::ExtraZero) &&
+              sameReason(QUENLITH_READ_WHOLE_AFTER_FEN, ReadError::WholeAfterFen) &&
+              sameReason(QUENLITH_READ_MISSING_WHOLE, ReadError::MissingWhole) &&
+              sameReason(QUENLITH_READ_UNIT_ORDER, ReadError::UnitOrder) &&
+              sameReason(QUENLITH_READ_MISSING_DIGIT, ReadError::MissingDigit) &&
+              sameReason(QUENLITH_READ_MISSING_UNIT, ReadError::MissingUnit) &&
+              sameReason(QUENLITH_READ_MISSING_YUAN, ReadError::MissingYuan) &&
+              sameReason(QUENLITH_READ_MISPLACED, ReadError::Misplaced) &&
+              sameReason(QUENLITH_READ_TRAILING_TEXT, ReadError::TrailingText) &&
+              sameReason(QUENLITH_READ_OUT_OF_RANGE, ReadError::OutOfRange));
+
+// Copies `text` into the caller's buffer. A text that does not fit leaves
+// nothing behind but the room it needs.
+int answer(int status, std::string_view text, char* out, std::size_t capacity,
+           std::size_t* written) {
+    if (written)
+        *written = text.size();
+    if (text.size() > capacity || (out == nullptr && !text.empty()))
+        return QUENLITH_NO_ROOM;
+    if (!text.empty())
+        std::memcpy(out, text.data(), text.size());
+    return status;
+}
+
+int writingAnswer(const CapitalWriting& writing, char* out, std::size_t capacity,
+                  std::size_t* written) {
+    const std::string_view message = AmountErrorMessage(writing.error);
+    switch (writing.error) {
+    case AmountError::None:
+        break;
+    case AmountError::NotANumber:
+        return answer(QUENLITH_NOT_A_NUMBER, message, out, capacity, written);
+    case AmountError::OtherFailure:
+        return answer(QUENLITH_OTHER_FAILURE, message, out, capacity, written);
+    case AmountError::OutOfRange:
+        return answer(QUENLITH_OUT_OF_RANGE, message, out, capacity, written);
+    }
+    return answer(QUENLITH_OK, writing.capitals, out, capacity, written);
+}
+
+int badArgument(char* out, std::size_t capacity, std::size_t* written) {
+    return answer(QUENLITH_BAD_ARGUMENT, texts::kBadArgument, out, capacity, written);
+}
+
+bool validText(const char* text, std::size_t length) {
+    return text != nullptr || length == 0;
+}
+
+std::string_view view(const char* text, std::size_t length) {
+    return length == 0 ? std::string_view() : std::string_view(text, length);
+}
+
+bool validStyle(unsigned bits) {
+    return (bits & ~static_cast<unsigned>(QUENLITH_STYLE_ALL)) == 0;
+}
+
+// A separator the window's own rule would choose, so that it cannot be
+// taken for part of a number.
+bool validSeparator(char separator) {
+    return DecimalSeparatorFrom(std::string_view(&separator, 1)) == separator;
+}
+
+CapitalStyle styleOf(unsigned bits) {
+    return {
+        .unit = (bits & QUENLITH_UNIT_COMMON) ? Unit::Common : Unit::Formal,
+        .whole = (bits & QUENLITH_WHOLE_EXACT) ? Whole::Exact : Whole::Whole,
+        .prefix = (bits & QUENLITH_PREFIX) != 0,
+        .zeros = static_cast<OptionalZeros>((bits & QUENLITH_ZEROS_ALL) / QUENLITH_ZERO_YI),
+        .wholeAfterJiao = (bits & QUENLITH_NO_WHOLE_AFTER_JIAO) == 0,
+        .zeroYuan = (bits & QUENLITH_ZERO_YUAN) != 0,
+    };
+}
+
+unsigned bitsOf(const CapitalStyle& style) {
+    const auto bit = [](bool set, quenlith_style_bits b) { return set ? unsigned{b} : 0u; };
+    return bit(style.unit == Unit::Common, QUENLITH_UNIT_COMMON) |
+           bit(style.whole == Whole::Exact, QUENLITH_WHOLE_EXACT) |
+           bit(style.prefix, QUENLITH_PREFIX) |
+           static_cast<unsigned>(style.zeros) * QUENLITH_ZERO_YI |
+           bit(!style.wholeAfterJiao, QUENLITH_NO_WHOLE_AFTER_JIAO) |
+           bit(style.zeroYuan, QUENLITH_ZERO_YUAN);
+}
+
+void range(const char* text, std::string_view part, std::size_t* begin, std::size_t* end) {
+    const std::size_t first = part.empty() ? 0 : static_cast<std::size_t>(part.data() - text);
+    if (begin)
+        *begin = first;
+    if (end)
+        *end = first + part.size();
+}
+
+} // namespace
+
+extern "C" {
+
+const char* quenlith_version(void) {
+    return QUENLITH_VERSION_TEXT;
+}
+
+const char* quenlith_status_message(int status) {
+    switch (status) {
+    case QUENLITH_OK:
+        return texts::kDone;
+    case QUENLITH_NOT_A_NUMBER:
+        return texts::kNotANumber;
+    case QUENLITH_OTHER_FAILURE:
+        return texts::kOtherFailure;
+    case QUENLITH_OUT_OF_RANGE:
+        return kRangeMessage.data();
+    case QUENLITH_NOT_CAPITALS:
+        return texts::kNotCapitals;
+    case QUENLITH_NO_ROOM:
+        return texts::kNoRoom;
+    case QUENLITH_BAD_STYLE:
+        return texts::kBadStyle;
+    case QUENLITH_BAD_ARGUMENT:
+        return texts::kBadArgument;
+    default:
+        return "";
+    }
+}
+
+int quenlith_capitals(const char* text, std::size_t length, char separator, unsigned style,
+                      char* out, std::size_t capacity, std::size_t* written) {
+    if (!validText(text, length) || !validStyle(style) || !validSeparator(separator))
+        return badArgument(out, capacity, written);
+    CapitalBuffer buffer;
+    const CapitalWriting writing =
+        CapitalsOfText(view(text, length), separator, styleOf(style), buffer);
+    return writingAnswer(writing, out, capacity, written);
+}
+
+int quenlith_capitals_of_decimal(const char* text, std::size_t length, char separator,
+                                 unsigned style, char* out, std::size_t capacity,
+                                 std::size_t* written) {
+    if (!validText(text, length) || !validStyle(style) || !validSeparator(separator))
+        return badArgument(out, capacity, written);
+    CapitalBuffer buffer;
+    const CapitalWriting writing =
+        CapitalsOfDecimal(view(text, length), separator, styleOf(style), buffer);
+    return writingAnswer(writing, out, capacity, written);
+}
+
+int quenlith_capitals_of_fen(std::uint64_t fen, int negative, unsigned style, char* out,
+                             std::size_t capacity, std::size_t* written) {
+    if (!validStyle(style))
+        return badArgument(out, capacity, written);
+    CapitalBuffer buffer;
+    if (const auto capitals = CapitalsOfFen(fen, negative != 0, styleOf(style), buffer))
+        return answer(QUENLITH_OK, *capitals, out, capacity, written);
+    return answer(QUENLITH_OUT_OF_RANGE, kRangeMessage, out, capacity, written);
+}
+
+int quenlith_capitals_of_double(double amount, unsigned style, char* out, std::size_t capacity,
+                                std::size_t* written) {
+    if (!validStyle(style))
+        return badArgument(out, capacity, written);
+    CapitalBuffer buffer;
+    if (const auto capitals = CapitalsOf(amount, styleOf(style), buffer))
+        return answer(QUENLITH_OK, *capitals, out, capacity, written);
+    return answer(QUENLITH_OUT_OF_RANGE, kRangeMessage, out, capacity, written);
+}
+
+int quenlith_read(const char* text, std::size_t length, quenlith_reading* reading, char* out,
+                  std::size_t capacity, std::size_t* written) {
+    if (reading)
+        *reading = {};
+    if (!validText(text, length))
+        return badArgument(out, capacity, written);
+    const CapitalReading read = ReadCapitals(view(text, length));
+    if (reading) {
+        reading->fen = read.fen;
+        reading->position = read.position;
+        reading->style = bitsOf(read.style);
+        reading->negative = read.negative ? 1 : 0;
+        reading->error = static_cast<std::int32_t>(read.error);
+    }
+    if (!read)
+        return answer(QUENLITH_NOT_CAPITALS, ReadErrorMessage(read.error), out, capacity, written);
+    char amount[kMaxFenTextBytes];
+    return answer(QUENLITH_OK, {amount, FormatFenTo(read.fen, read.negative, '.', amount)}, out,
+                  capacity, written);
+}
+
+int quenlith_parse_style(const char* text, std::size_t length, unsigned* style,
+                         std::size_t* position, char* out, std::size_t capacity,
+                         std::size_t* written) {
+    if (style)
+        *style = 0;
+    if (position)
+        *position = 0;
+    if (!validText(text, length))
+        return badArgument(out, capacity, written);
+    const StyleParsing parsing = ParseStyle(view(text, length));
+    if (parsing) {
+        if (style)
+            *style = bitsOf(parsing.style);
+        return answer(QUENLITH_OK, {}, out, capacity, written);
+    }
+    if (position)
+        *position = parsing.position;
+    // The message quotes the word, so it is written in place, or measured.
+    const std::size_t size = StyleErrorMessageTo(parsing, {out, out ? capacity : 0});
+    if (written)
+        *written = size;
+    return size <= capacity && out ? QUENLITH_BAD_STYLE : QUENLITH_NO_ROOM;
+}
+
+int quenlith_style_text(unsigned style, char* out, std::size_t capacity, std::size_t* written) {
+    if (!validStyle(style))
+        return badArgument(out, capacity, written);
+    std::array<char, kMaxStyleTextBytes> text;
+    return answer(QUENLITH_OK, {text.data(), StyleTextTo(styleOf(style), text)}, out, capacity,
+                  written);
+}
+
+int quenlith_amount_text(std::uint64_t fen, int negative, char separator, char* out,
+                         std::size_t capacity, std::size_t* written) {
+    if (!validSeparator(separator))
+        return badArgument(out, capacity, written);
+    char amount[kMaxFenTextBytes];
+    return answer(QUENLITH_OK, {amount, FormatFenTo(fen, negative != 0, separator, amount)}, out,
+                  capacity, written);
+}
+
+char quenlith_decimal_separator_from(const char* text, std::size_t length) {
+    return DecimalSeparatorFrom(validText(text, length) ? view(text, length) : std::string_view());
+}
+
+void quenlith_trim(const char* text, std::size_t length, std::size_t* begin, std::size_t* end) {
+    range(text, validText(text, length) ? Trim(view(text, length)) : std::string_view(), begin,
+          end);
+}
+
+std::size_t quenlith_amount_field_max_chars(void) {
+    return kAmountFieldMaxChars;
+}
+
+int quenlith_amount_field_fits(std::size_t kept, std::size_t inserted) {
+    return FitsAmountField(kept, inserted) ? 1 : 0;
+}
+
+void quenlith_paste_line(const char* text, std::size_t length, std::size_t* begin,
+                         std::size_t* end) {
+    range(text, validText(text, length) ? PasteLine(view(text, length)) : std::string_view(), begin,
+          end);
+}
+
+const char* quenlith_text(int id) {
+    static constexpr const char* kTexts[] = {
+        texts::kReminder,     texts::kNotANumber,    texts::kOtherFailure,
+        texts::kCopied,       texts::kNothingToCopy, texts::kContactLine,
+        texts::kPasteTooLong, kRangeMessage.data(),  texts::kCannotOpenClipboardBox,
+    };
+    return id >= 0 && id < static_cast<int>(std::size(kTexts)) ? kTexts[id] : "";
+}
+
+} // extern "C"

@@ -1,0 +1,336 @@
+// The C interface as a C caller sees it, linked against libquenlith.so.1.
+#include <quenlith/quenlith.h>
+
+#include <quenlith/conversion/capital_amount.h>
+#include <quenlith/conversion/capital_reader.h>
+#include <quenlith/messages.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace std::string_view_literals;
+
+struct Answer {
+    int status;
+    std::string text;
+    std::size_t written;
+};
+
+// Calls `f(out, capacity, &written)` with room to spare and checks that
+// `written` and the answer agree.
+template <typename F> Answer call(F f) {
+    char out[QUENLITH_CAPITALS_CAPACITY + 64];
+    std::size_t written = 12345;
+    const int status = f(out, sizeof out, &written);
+    return {status, std::string(out, written <= sizeof out ? written : 0), written};
+}
+
+Answer capitals(std::string_view text, char separator = '.', unsigned style = 0) {
+    return call([&](char* out, std::size_t capacity, std::size_t* written) {
+        return quenlith_capitals(text.data(), text.size(), separator, style, out, capacity,
+                                 written);
+    });
+}
+
+TEST(CInterface, CapitalsOfTextAsTheWindowReadsIt) {
+    struct Case {
+        std::string_view text;
+        char separator;
+        unsigned style;
+        int status;
+        std::string_view answer;
+    };
+    static constexpr Case cases[] = {
+        {"123.45", '.', 0, QUENLITH_OK, "壹佰贰拾叁圆肆角伍分"},
+        {"-1409.50", '.', QUENLITH_UNIT_COMMON, QUENLITH_OK, "负壹仟肆佰零玖元伍角整"},
+        {"107000.53", '.', QUENLITH_PREFIX | QUENLITH_ZEROS_ALL | QUENLITH_WHOLE_EXACT, QUENLITH_OK,
+         "人民币壹拾万零柒仟圆零伍角叁分"},
+        {"100000000", '.', QUENLITH_ZERO_WAN, QUENLITH_OK, "壹亿圆整"},
+        {"0.5", '.', QUENLITH_NO_WHOLE_AFTER_JIAO, QUENLITH_OK, "伍角"},
+        {"1e3", '.', 0, QUENLITH_OK, "壹仟圆整"},
+        {"  2.675  ", '.', 0, QUENLITH_OK, "贰圆陆角柒分"}, // the double lies below the half
+        {"1,5", ',', 0, QUENLITH_OK, "壹圆伍角整"},
+        {"-0", '.', 0, QUENLITH_OK, "零"},
+        {"9999999999999.99", '.', 0, QUENLITH_OK,
+         "玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分"},
+        {"9999999999999.996", '.', 0, QUENLITH_OUT_OF_RANGE, quenlith::kRangeMessage},
+        {"10000000000000", '.', 0, QUENLITH_OUT_OF_RANGE, quenlith::kRangeMessage},
+        {"1.5", ',', 0, QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
+        {"12 3", '.', 0, QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
+        {"\t12", '.', 0, QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
+        {"", '.', 0, QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
+        {"1e400", '.', 0, QUENLITH_OTHER_FAILURE, quenlith::texts::kOtherFailure},
+    };
+    for (const Case& c : cases) {
+        const Answer answer = capitals(c.text, c.separator, c.style);
+        EXPECT_EQ(answer.status, c.status) << c.text;
+        EXPECT_EQ(answer.text, c.answer) << c.text;
+    }
+}
+
+TEST(CInterface, CapitalsOfAnExactDecimalRoundHalfUpOnTheDigits) {
+    struct Case {
+        std::string_view text;
+        char separator;
+        int status;
+        std::string_view answer;
+    };
+    static constexpr Case cases[] = {
+        {"2.675", '.', QUENLITH_OK, "贰圆陆角捌分"},
+        {"-1409.505", '.', QUENLITH_OK, "负壹仟肆佰零玖圆伍角壹分"},
+        {"-1409.50499999999999999", '.', QUENLITH_OK, "负壹仟肆佰零玖圆伍角整"},
+        {"0.004", '.', QUENLITH_OK, "零"},
+        {"-0.005", '.', QUENLITH_OK, "负壹分"},
+        {".5", '.', QUENLITH_OK, "伍角整"},
+        {"+1.", '.', QUENLITH_OK, "壹圆整"},
+        {"0001,5", ',', QUENLITH_OK, "壹圆伍角整"},
+        {"9999999999999.994999", '.', QUENLITH_OK,
+         "玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分"},
+        {"9999999999999.995", '.', QUENLITH_OUT_OF_RANGE, quenlith::kRangeMessage},
+        {"184467440737095516.16", '.', QUENLITH_OUT_OF_RANGE, quenlith::kRangeMessage},
+        {"99999999999999999999999999", '.', QUENLITH_OUT_OF_RANGE, quenlith::kRangeMessage},
+        {"1e3", '.', QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
+        {" 1", '.', QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
+        {"1.5", ',', QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
+        {"1.2.3", '.', QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
+        {"-", '.', QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
+        {".", '.', QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
+        {"", '.', QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
+    };
+    for (const Case& c : cases) {
+        const Answer answer = call([&](char* out, std::size_t capacity, std::size_t* written) {
+            return quenlith_capitals_of_decimal(c.text.data(), c.text.size(), c.separator, 0, out,
+                                                capacity, written);
+        });
+        EXPECT_EQ(answer.status, c.status) << c.text;
+        EXPECT_EQ(answer.text, c.answer) << c.text;
+    }
+}
+
+TEST(CInterface, RefusesBadArgumentsWithAMessage) {
+    const std::string bad = quenlith::texts::kBadArgument;
+    EXPECT_EQ(capitals("1", '.', QUENLITH_STYLE_ALL + 1).text, bad);
+    EXPECT_EQ(capitals("1", '.', QUENLITH_STYLE_ALL + 1).status, QUENLITH_BAD_ARGUMENT);
+    for (const char separator : {'1', '-', '+', 'e', ' ', '\0', '\x80'})
+        EXPECT_EQ(capitals("1", separator).status, QUENLITH_BAD_ARGUMENT) << int(separator);
+    std::size_t written = 0;
+    char out[QUENLITH_CAPITALS_CAPACITY];
+    EXPECT_EQ(quenlith_capitals(nullptr, 3, '.', 0, out, sizeof out, &written),
+              QUENLITH_BAD_ARGUMENT);
+    EXPECT_EQ(quenlith_capitals(nullptr, 0, '.', 0, out, sizeof out, &written),
+              QUENLITH_NOT_A_NUMBER);
+    EXPECT_EQ(quenlith_read(nullptr, 1, nullptr, out, sizeof out, &written), QUENLITH_BAD_ARGUMENT);
+    EXPECT_EQ(quenlith_capitals_of_fen(1, 0, 256, out, sizeof out, &written),
+              QUENLITH_BAD_ARGUMENT);
+    EXPECT_EQ(quenlith_capitals_of_decimal("1", 1, '.', 256, out, sizeof out, &written),
+              QUENLITH_BAD_ARGUMENT);
+    EXPECT_EQ(quenlith_capitals_of_decimal("1", 1, '1', 0, out, sizeof out, &written),
+              QUENLITH_BAD_ARGUMENT);
+    EXPECT_EQ(quenlith_capitals_of_double(1, 256, out, sizeof out, &written),
+              QUENLITH_BAD_ARGUMENT);
+    EXPECT_EQ(quenlith_style_text(1u << 9, out, sizeof out, &written), QUENLITH_BAD_ARGUMENT);
+    EXPECT_EQ(quenlith_amount_text(1, 0, '5', out, sizeof out, &written), QUENLITH_BAD_ARGUMENT);
+}
+
+TEST(CInterface, ANarrowBufferGetsTheRoomItNeeds) {
+    const std::string full = capitals("107000.53").text;
+    std::string out(full.size(), '#');
+    std::size_t written = 0;
+    EXPECT_EQ(quenlith_capitals("107000.53", 9, '.', 0, out.data(), full.size() - 1, &written),
+              QUENLITH_NO_ROOM);
+    EXPECT_EQ(written, full.size());
+    EXPECT_EQ(quenlith_capitals("107000.53", 9, '.', 0, nullptr, 0, &written), QUENLITH_NO_ROOM);
+    EXPECT_EQ(written, full.size());
+    EXPECT_EQ(quenlith_capitals("107000.53", 9, '.', 0, out.data(), full.size(), &written),
+              QUENLITH_OK);
+    EXPECT_EQ(out, full);
+    // A message that does not fit is measured too.
+    EXPECT_EQ(quenlith_capitals("x", 1, '.', 0, out.data(), 3, &written), QUENLITH_NO_ROOM);
+    EXPECT_EQ(written, std::string_view(quenlith::texts::kNotANumber).size());
+    // No output pointer is required.
+    EXPECT_EQ(quenlith_capitals("1", 1, '.', 0, out.data(), out.size(), nullptr), QUENLITH_OK);
+}
+
+TEST(CInterface, CapitalsOfFenAndOfDouble) {
+    const auto fen = [](std::uint64_t f, int negative, unsigned style = 0) {
+        return call([&](char* out, std::size_t capacity, std::size_t* written) {
+            return quenlith_capitals_of_fen(f, negative, style, out, capacity, written);
+        });
+    };
+    EXPECT_EQ(fen(168032, 1).text, "负壹仟陆佰捌拾圆叁角贰分");
+    EXPECT_EQ(fen(168032, 0, QUENLITH_ZERO_UNITS).text, "壹仟陆佰捌拾圆零叁角贰分");
+    EXPECT_EQ(fen(0, 1).text, "零");
+    EXPECT_EQ(fen(50, 0, QUENLITH_UNIT_COMMON | QUENLITH_WHOLE_EXACT).text, "伍角正");
+    EXPECT_EQ(fen(999'999'999'999'999, 0).status, QUENLITH_OK);
+    EXPECT_EQ(fen(1'000'000'000'000'000, 0).status, QUENLITH_OUT_OF_RANGE);
+    EXPECT_EQ(fen(std::numeric_limits<std::uint64_t>::max(), 1).text, quenlith::kRangeMessage);
+
+    const auto real = [](double amount) {
+        return call([&](char* out, std::size_t capacity, std::size_t* written) {
+            return quenlith_capitals_of_double(amount, 0, out, capacity, written);
+        });
+    };
+    EXPECT_EQ(real(2.675).text, "贰圆陆角柒分"); // its double lies below the half
+    EXPECT_EQ(real(0.125).text, "壹角叁分");
+    EXPECT_EQ(real(-0.0).text, "零");
+    EXPECT_EQ(real(-1e-9).text, "零");
+    EXPECT_EQ(real(9999999999999.994).status, QUENLITH_OK);
+    EXPECT_EQ(real(9999999999999.996).status, QUENLITH_OUT_OF_RANGE);
+    for (const double odd : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        const Answer answer = real(odd);
+        EXPECT_EQ(answer.status, QUENLITH_OUT_OF_RANGE);
+        EXPECT_EQ(answer.text, quenlith::kRangeMessage);
+    }
+}
+
+TEST(CInterface, ReadsBackAmountSignStyleAndWhereItFails) {
+    struct Case {
+        std::string_view text;
+        int status;
+        std::string_view answer; // the amount, or "" for the reader's message
+        std::uint64_t fen;
+        int negative;
+        unsigned style;
+        int error;
+        std::uint64_t position;
+    };
+    static constexpr Case cases[] = {
+        {"人民币壹仟陆佰捌拾元零叁角贰分", QUENLITH_OK, "1680.32", 168032, 0,
+         QUENLITH_PREFIX | QUENLITH_UNIT_COMMON | QUENLITH_ZERO_UNITS, QUENLITH_READ_OK, 0},
+        {"负伍圆贰角伍分", QUENLITH_OK, "-5.25", 525, 1, 0, QUENLITH_READ_OK, 0},
+        {"伍角", QUENLITH_OK, "0.50", 50, 0, QUENLITH_NO_WHOLE_AFTER_JIAO, QUENLITH_READ_OK, 0},
+        {"壹拾萬零柒仟圓正", QUENLITH_OK, "107000.00", 10700000, 0,
+         QUENLITH_WHOLE_EXACT | QUENLITH_ZERO_WAN, QUENLITH_READ_OK, 0},
+        {"壹仟玖圆整", QUENLITH_NOT_CAPITALS, "", 0, 0, 0, QUENLITH_READ_MISSING_ZERO, 3},
+        {"伍分整", QUENLITH_NOT_CAPITALS, "", 0, 0, 0, QUENLITH_READ_WHOLE_AFTER_FEN, 3},
+        {"壹贰圆整", QUENLITH_NOT_CAPITALS, "", 0, 0, 0, QUENLITH_READ_MISSING_UNIT, 2},
+        {"", QUENLITH_NOT_CAPITALS, "", 0, 0, 0, QUENLITH_READ_EMPTY, 1},
+    };
+    for (const Case& c : cases) {
+        quenlith_reading reading;
+        reading.reserved = 7;
+        const Answer answer = call([&](char* out, std::size_t capacity, std::size_t* written) {
+            return quenlith_read(c.text.data(), c.text.size(), &reading, out, capacity, written);
+        });
+        EXPECT_EQ(answer.status, c.status) << c.text;
+        if (c.status == QUENLITH_OK) {
+            EXPECT_EQ(answer.text, c.answer) << c.text;
+            EXPECT_EQ(reading.fen, c.fen) << c.text;
+            EXPECT_EQ(reading.negative, c.negative) << c.text;
+            EXPECT_EQ(reading.style, c.style) << c.text;
+        } else {
+            EXPECT_EQ(answer.text,
+                      quenlith::ReadErrorMessage(static_cast<quenlith::ReadError>(c.error)))
+                << c.text;
+        }
+        EXPECT_EQ(reading.error, c.error) << c.text;
+        EXPECT_EQ(reading.position, c.position) << c.text;
+        EXPECT_EQ(reading.reserved, 0) << c.text;
+    }
+}
+
+TEST(CInterface, StylesAsTextAndBack) {
+    const auto parse = [](std::string_view text, unsigned& style, std::size_t& position) {
+        return call([&](char* out, std::size_t capacity, std::size_t* written) {
+            return quenlith_parse_style(text.data(), text.size(), &style, &position, out, capacity,
+                                        written);
+        });
+    };
+    unsigned style = 99;
+    std::size_t position = 99;
+    EXPECT_EQ(parse("元 正 人民币", style, position).status, QUENLITH_OK);
+    EXPECT_EQ(style, unsigned{QUENLITH_UNIT_COMMON | QUENLITH_WHOLE_EXACT | QUENLITH_PREFIX});
+    EXPECT_EQ(position, 0u);
+    EXPECT_EQ(parse("零元、万零", style, position).status, QUENLITH_OK);
+    EXPECT_EQ(style, unsigned{QUENLITH_ZERO_YUAN | QUENLITH_ZERO_WAN});
+
+    const Answer bad = parse("元 角整", style, position);
+    EXPECT_EQ(bad.status, QUENLITH_BAD_STYLE);
+    EXPECT_EQ(bad.text, "样式中第3个字符的“角整”不是样式词");
+    EXPECT_EQ(position, 3u);
+    EXPECT_EQ(style, 0u);
+    char narrow[8];
+    std::size_t written = 0;
+    EXPECT_EQ(quenlith_parse_style("圆 元", 7, nullptr, nullptr, narrow, sizeof narrow, &written),
+              QUENLITH_NO_ROOM);
+    EXPECT_EQ(written, std::string_view("样式中第3个字符的“元”与“圆”冲突").size());
+
+    for (unsigned bits = 0; bits <= QUENLITH_STYLE_ALL; ++bits) {
+        const Answer text = call([&](char* out, std::size_t capacity, std::size_t* n) {
+            return quenlith_style_text(bits, out, capacity, n);
+        });
+        ASSERT_EQ(text.status, QUENLITH_OK);
+        EXPECT_LE(text.text.size(), std::size_t{QUENLITH_STYLE_CAPACITY});
+        EXPECT_EQ(parse(text.text, style, position).status, QUENLITH_OK) << text.text;
+        EXPECT_EQ(style, bits) << text.text;
+    }
+}
+
+TEST(CInterface, AmountTextsAndTheAmountField) {
+    const auto amount = [](std::uint64_t fen, int negative, char separator) {
+        return call([&](char* out, std::size_t capacity, std::size_t* written) {
+            return quenlith_amount_text(fen, negative, separator, out, capacity, written);
+        });
+    };
+    EXPECT_EQ(amount(168032, 1, '.').text, "-1680.32");
+    EXPECT_EQ(amount(5, 0, ',').text, "0,05");
+    EXPECT_EQ(amount(0, 1, '.').text, "0.00");
+    EXPECT_EQ(amount(std::numeric_limits<std::uint64_t>::max(), 1, '.').text,
+              "-184467440737095516.15");
+
+    EXPECT_EQ(quenlith_decimal_separator_from(",", 1), ',');
+    EXPECT_EQ(quenlith_decimal_separator_from("٫", 2), '.');
+    std::size_t begin = 9, end = 9;
+    quenlith_trim(" \t12 \n", 6, &begin, &end);
+    EXPECT_EQ(begin, 2u);
+    EXPECT_EQ(end, 4u);
+    quenlith_paste_line("  1\r2", 5, &begin, &end);
+    EXPECT_EQ(begin, 2u);
+    EXPECT_EQ(end, 3u);
+    quenlith_paste_line(nullptr, 0, &begin, &end);
+    EXPECT_EQ(end - begin, 0u);
+
+    EXPECT_EQ(quenlith_amount_field_max_chars(), 16u);
+    EXPECT_EQ(quenlith_amount_field_fits(10, 6), 1);
+    EXPECT_EQ(quenlith_amount_field_fits(10, 7), 0);
+}
+
+TEST(CInterface, TextsAndStatusMessages) {
+    using namespace quenlith::texts;
+    const std::string_view texts[] = {kReminder,
+                                      kNotANumber,
+                                      kOtherFailure,
+                                      kCopied,
+                                      kNothingToCopy,
+                                      kContactLine,
+                                      kPasteTooLong,
+                                      quenlith::kRangeMessage,
+                                      kCannotOpenClipboardBox};
+    for (int id = 0; id < static_cast<int>(std::size(texts)); ++id)
+        EXPECT_EQ(quenlith_text(id), texts[id]) << id;
+    EXPECT_STREQ(quenlith_text(9), "");
+    EXPECT_STREQ(quenlith_text(-1), "");
+
+    EXPECT_STREQ(quenlith_status_message(QUENLITH_NOT_A_NUMBER), kNotANumber);
+    EXPECT_STREQ(quenlith_status_message(QUENLITH_OTHER_FAILURE), kOtherFailure);
+    EXPECT_EQ(quenlith_status_message(QUENLITH_OUT_OF_RANGE), quenlith::kRangeMessage);
+    EXPECT_STREQ(quenlith_status_message(QUENLITH_BAD_STYLE), kBadStyle);
+    std::set<std::string> distinct;
+    for (int status = QUENLITH_OK; status <= QUENLITH_BAD_ARGUMENT; ++status)
+        distinct.insert(quenlith_status_message(status));
+    EXPECT_EQ(distinct.size(), std::size_t{QUENLITH_BAD_ARGUMENT + 1});
+    EXPECT_FALSE(distinct.contains(""));
+    EXPECT_STREQ(quenlith_status_message(QUENLITH_BAD_ARGUMENT + 1), "");
+
+    EXPECT_STREQ(quenlith_version(), QUENLITH_TEST_VERSION);
+}
+
+} // namespace
