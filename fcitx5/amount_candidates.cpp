@@ -1,13 +1,10 @@
 #include "amount_candidates.h"
 
-#include <quenlith/amount_text.h>
 #include <quenlith/conversion/capital_style.h>
 #include <quenlith/conversion/cheque_date.h>
 #include <quenlith/conversion/style_text.h>
 
-#include <cmath>
 #include <cstring>
-#include <optional>
 
 namespace quenlith::fcitx5 {
 
@@ -32,32 +29,6 @@ char* append(char* out, std::string_view text) {
     return out + text.size();
 }
 
-struct TypedAmount {
-    std::uint64_t fen = 0;
-    bool negative = false;
-    bool inRange = false;
-};
-
-std::optional<TypedAmount> typedAmount(std::string_view input) {
-    TypedAmount amount;
-    if (const auto fen = PlainTextToFen(input, '.', amount.negative)) {
-        amount.fen = *fen;
-        amount.inRange = *fen <= kMaxFen;
-        return amount;
-    }
-    try {
-        const double value = TextToAmount(input, '.');
-        amount.negative = std::signbit(value);
-        if (const auto fen = RoundToFen(std::fabs(value)); fen && *fen <= kMaxFen)
-            amount = {*fen, amount.negative, true};
-        return amount;
-    } catch (const EConvertError&) {
-    } catch (const EOverflow&) {
-        return amount;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 void CandidatesFor(std::string_view input, Candidates& out) {
@@ -78,18 +49,20 @@ void CandidatesFor(std::string_view input, Candidates& out) {
     // an amount, and offering 零 for it would only get in the way.
     if (input.find_first_of("0123456789") == std::string_view::npos)
         return;
-    const auto amount = typedAmount(input);
-    if (!amount)
-        return;
-    if (!amount->inRange) {
-        out.m_items[0] = {kRangeMessage, kRangeMessage, true};
-        out.m_count = 1;
-        return;
-    }
     for (const CapitalStyle& style : kOffers) {
         auto& slot = out.m_slots[out.m_count];
         CapitalBuffer buffer;
-        const std::string_view text = *CapitalsOfFen(amount->fen, amount->negative, style, buffer);
+        const CapitalWriting writing = CapitalsOfText(input, '.', style, buffer);
+        if (writing.error == AmountError::NotANumber)
+            return;
+        if (!writing) {
+            // Too large to write: say so rather than offer nothing.
+            const std::string_view why = AmountErrorMessage(writing.error);
+            out.m_items[0] = {why, why, true};
+            out.m_count = 1;
+            return;
+        }
+        const std::string_view text = writing.capitals;
         bool seen = false;
         for (std::size_t i = 0; i < out.m_count && !seen; ++i)
             seen = out.m_items[i].commit == text;

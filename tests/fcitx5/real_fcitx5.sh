@@ -52,12 +52,24 @@ window=""
 find_window() { window=$(xdotool search --onlyvisible --class xterm 2>/dev/null | head -1) && [[ -n $window ]]; }
 poll 60 find_window || fail "no xterm window: $(cat "$work/xterm.log")"
 xdotool windowfocus --sync "$window"
-# The terminal's XIM connection is made after its window maps; fcitx5
-# tells no one when it is ready for keys.
-sleep 0.5
-xdotool key super+grave
+# The terminal's XIM connection is made after its window maps, and nothing
+# says when fcitx5 takes its keys: the trigger is pressed until fcitx5's
+# input window shows Quick Phrase's prompt.
+panel_shown() { xdotool search --onlyvisible --name '^Fcitx5 Input Window$' >/dev/null 2>&1; }
+# Four candidates below the prompt make the window several lines high.
+candidates_drawn() {
+    local w
+    w=$(xdotool search --onlyvisible --name '^Fcitx5 Input Window$' 2>/dev/null | head -1) &&
+        [[ $(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: [0-9]*x//p') -ge 100 ]]
+}
+triggered=""
+for _ in $(seq 20); do
+    xdotool key super+grave
+    if poll 2 panel_shown; then triggered=yes; break; fi
+done
+[[ -n $triggered ]] || fail "Quick Phrase's prompt never showed"
 xdotool type --delay 60 '107000.53'
-sleep 1
+poll 10 candidates_drawn
 [[ -n $screenshot ]] && import -window root -crop 560x200+0+0 +repage "$screenshot"
 xdotool key b
 xdotool key Return
