@@ -16,6 +16,9 @@ case ${1:-test} in
     # (see below); clang-format checks the style.
     packages+=(clang libclang-rt-14-dev clang-format libgtest-dev libbenchmark-dev
                xvfb xauth xdotool xclip x11-utils locales)
+    # The input method's add-on: fcitx5 and its development files, and a real
+    # fcitx5 typed into from an xterm.
+    packages+=(fcitx5 fcitx5-modules-dev libfcitx5core-dev libfcitx5utils-dev xterm imagemagick)
     # The libc++ build; the checks of the packages, manual pages, desktop
     # entry and metadata; pkg-config for the library's consumer.
     packages+=(libc++-dev libc++abi-dev libfast-float-dev dpkg-dev lintian man-db groff-base

@@ -24,6 +24,20 @@ lib=build/deb/libquenlith1_${version}_${arch}.deb
 py=build/deb/python3-quenlith_${version}_all.deb
 [[ -f $deb && -f $dev && -f $lib && -f $py ]] || fail "packages not built: $(ls build/deb/*.deb 2>&1)"
 echo "built: $deb $dev $lib $py"
+# The input method's add-on, where fcitx5's development files are installed.
+fcitx5_deb=build/deb/fcitx5-quenlith_${version}_${arch}.deb
+fcitx5_addon_dir=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/fcitx5
+if [[ -f $fcitx5_addon_dir/libquickphrase.so && -d /usr/include/Fcitx5/Core ]]; then
+    [[ -f $fcitx5_deb ]] || fail "fcitx5-quenlith not built: $(ls build/deb/*.deb 2>&1)"
+    fcitx5_contents=$(dpkg-deb -c "$fcitx5_deb" | awk '{print $6}')
+    for path in ".$fcitx5_addon_dir/quenlith.so" ./usr/share/fcitx5/addon/quenlith.conf \
+                ./usr/share/doc/fcitx5-quenlith/copyright; do
+        grep -qxF "$path" <<<"$fcitx5_contents" || fail "$fcitx5_deb lacks $path"
+    done
+    echo "built: $fcitx5_deb"
+else
+    fcitx5_deb=""
+fi
 
 # What each package holds, and what quenlith depends on.
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
@@ -73,7 +87,7 @@ echo "contents and dependencies: ok ($depends)"
 
 # ---- lintian: errors fail, warnings are shown ----
 
-for package in "$deb" "$dev" "$lib" "$py"; do
+for package in "$deb" "$dev" "$lib" "$py" ${fcitx5_deb:+"$fcitx5_deb"}; do
     lintian --fail-on error --display-info --tag-display-limit 0 "$package" >build/lintian.log 2>&1 ||
         { cat build/lintian.log; fail "lintian reports errors for $package"; }
     echo "lintian $(basename "$package"): no errors$(grep -c '^[WI]:' build/lintian.log | sed 's/^/, tags: /')"
@@ -93,16 +107,15 @@ fi
 
 work=$(mktemp -d)
 chmod 755 "$work" # apt reads the package as its own unprivileged user
-cp "$deb" "$lib" "$py" "$work/"
+cp "$deb" "$lib" "$py" ${fcitx5_deb:+"$fcitx5_deb"} "$work/"
 local_deb=$work/$(basename "$deb")
-local_lib=$work/$(basename "$lib")
-local_py=$work/$(basename "$py")
-# What the install brings: quenlith, the Python module with its library, and
-# any dependency not yet installed. Exactly these are purged afterwards,
-# whatever else changes meanwhile.
-added=$(apt-get install -s -qq --no-install-recommends "$local_deb" "$local_lib" "$local_py" |
-    awk '/^Inst /{print $2}')
-for package in quenlith libquenlith1 python3-quenlith; do
+local_debs=("$local_deb" "$work/$(basename "$lib")" "$work/$(basename "$py")")
+[[ -n $fcitx5_deb ]] && local_debs+=("$work/$(basename "$fcitx5_deb")")
+# What the install brings: quenlith, the Python module with its library, the
+# input method's add-on, and any dependency not yet installed. Exactly these
+# are purged afterwards, whatever else changes meanwhile.
+added=$(apt-get install -s -qq --no-install-recommends "${local_debs[@]}" | awk '/^Inst /{print $2}')
+for package in quenlith libquenlith1 python3-quenlith ${fcitx5_deb:+fcitx5-quenlith}; do
     grep -qx $package <<<"$added" || fail "apt would not install $package: $added"
 done
 echo "installing: ${added//$'\n'/ }"
@@ -121,7 +134,7 @@ trap cleanup EXIT
 
 installed=yes
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    -o DPkg::Lock::Timeout=600 "$local_deb" "$local_lib" "$local_py" >"$work/apt.log" 2>&1 ||
+    -o DPkg::Lock::Timeout=600 "${local_debs[@]}" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log"; fail "apt-get install"; }
 
 # The tool from PATH; one version everywhere.
@@ -146,6 +159,15 @@ cp -r python/tests "$work/python-tests"
     /usr/bin/python3 -m pytest -q -p no:cacheprovider python-tests >"$work/pytest.log" 2>&1) ||
     { cat "$work/pytest.log"; fail "the Python tests against the installed module"; }
 echo "installed Python module and its tests: ok"
+
+# The add-on where fcitx5 looks for add-ons, with every library it needs.
+if [[ -n $fcitx5_deb ]]; then
+    [[ -f $fcitx5_addon_dir/quenlith.so && -f /usr/share/fcitx5/addon/quenlith.conf ]] ||
+        fail "fcitx5-quenlith's files are not where fcitx5 looks"
+    grep -qx 'Library=quenlith' /usr/share/fcitx5/addon/quenlith.conf || fail "quenlith.conf names another library"
+    missing=$(ldd "$fcitx5_addon_dir/quenlith.so" | grep 'not found') && fail "the add-on lacks: $missing"
+    echo "installed fcitx5-quenlith: ok"
+fi
 
 # The window, started by the command of the installed desktop entry.
 entry=/usr/share/applications/org.quenlith.Quenlith.desktop
@@ -196,5 +218,6 @@ for package in $added; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" &&
         fail "$package is still installed"
 done
-[[ ! -e /usr/bin/quenlith-cli && ! -e $entry ]] || fail "files left after purge"
+[[ ! -e /usr/bin/quenlith-cli && ! -e $entry && ! -e $fcitx5_addon_dir/quenlith.so ]] ||
+    fail "files left after purge"
 echo "removed again: ok"
