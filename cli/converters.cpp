@@ -10,11 +10,9 @@
 namespace quenlith::cli {
 
 void Refusal::set(std::size_t position, std::string_view reason) {
-    const int n = position == 0
-                      ? std::snprintf(m_text, sizeof m_text, "系统提示：%.*s",
-                                      static_cast<int>(reason.size()), reason.data())
-                      : std::snprintf(m_text, sizeof m_text, "系统提示：第%zu个字：%.*s", position,
-                                      static_cast<int>(reason.size()), reason.data());
+    const std::string located = texts::AtCharacter(position, reason);
+    const int n = std::snprintf(m_text, sizeof m_text, "系统提示：%.*s",
+                                static_cast<int>(located.size()), located.data());
     m_size = n < 0 ? 0 : std::min(static_cast<std::size_t>(n), sizeof m_text - 1);
 }
 

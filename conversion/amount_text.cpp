@@ -397,6 +397,29 @@ std::optional<std::uint64_t> RoundToFen(double magnitude) {
 #endif
 }
 
+std::optional<std::uint64_t> SheetRoundToFen(double magnitude) noexcept {
+    if (!(magnitude >= 0 && magnitude < 1e13)) // also NaN
+        return std::nullopt;
+    if (magnitude == std::floor(magnitude))
+        return static_cast<std::uint64_t>(magnitude) * 100;
+    double scaled = magnitude * 100 + 0.5;
+    // Below 2^41 a double has more bits of fraction than fifteen digits need;
+    // with eleven bits or fewer the value is already what a sheet shows.
+    constexpr double kBigInt = 0x1p41;
+    const double fraction = scaled - std::floor(scaled);
+    if (scaled <= kBigInt && fraction * 0x1p11 != std::floor(fraction * 0x1p11)) {
+        // The powers of ten up to 10^22 are exact doubles, so scaling by one
+        // rounds once, as the spreadsheet's own scaling does.
+        constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const int shift = 14 - static_cast<int>(std::floor(std::log10(scaled)));
+        // scaled lies in [0.5, 2^41], so shift is 2 to 15.
+        const double factor = kPowers[shift];
+        scaled = std::round(scaled * factor) / factor;
+    }
+    return static_cast<std::uint64_t>(std::floor(scaled));
+}
+
 std::optional<std::uint64_t> PlainTextToFen(std::string_view text, char sep, bool& negative) {
     const char* p = text.data();
     const char* const end = p + text.size();

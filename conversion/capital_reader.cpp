@@ -2,6 +2,8 @@
 
 #include "capital_rules.h"
 
+#include <quenlith/messages.h>
+
 #include <array>
 #include <bit>
 #include <cstring>
@@ -732,6 +734,11 @@ std::string ReadErrorMessage(const CapitalReading& reading, std::string_view tex
         break;
     }
     return std::string(ReadErrorMessage(reading.error));
+}
+
+std::string ReadErrorReport(const CapitalReading& reading, std::string_view text) {
+    return texts::AtCharacter(reading.error == ReadError::Empty ? 0 : reading.position,
+                              ReadErrorMessage(reading, text));
 }
 
 } // namespace quenlith

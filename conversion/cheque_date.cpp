@@ -2,6 +2,11 @@
 
 #include "capital_rules.h"
 
+#include <quenlith/messages.h>
+
+#include <algorithm>
+#include <cmath>
+
 #include <cstring>
 
 namespace quenlith {
@@ -273,6 +278,62 @@ DateReading ReadChequeDate(std::string_view text) noexcept {
     if (at.token() != kEnd)
         return failed({DateError::TrailingText, at.position()});
     return reading;
+}
+
+namespace {
+
+// Days from 0001-01-01 (day 0) in the proleptic Gregorian calendar.
+std::int64_t dayNumber(CalendarDate date) {
+    const std::int64_t y = date.year - 1;
+    std::int64_t days = y * 365 + y / 4 - y / 100 + y / 400;
+    for (unsigned m = 1; m < date.month; ++m)
+        days += daysIn(date.year, m);
+    return days + date.day - 1;
+}
+
+// The day `days` after 0001-01-01; `days` lies within years 1 to 9999.
+CalendarDate dateOfNumber(std::int64_t days) {
+    // Cycles of 400, 100 and 4 years, then single years; the last year of
+    // each cycle is the one a day more long, hence the caps at 3.
+    const std::int64_t cycles400 = days / 146097;
+    days %= 146097;
+    const std::int64_t cycles100 = std::min<std::int64_t>(days / 36524, 3);
+    days -= cycles100 * 36524;
+    const std::int64_t cycles4 = days / 1461;
+    days %= 1461;
+    const std::int64_t years = std::min<std::int64_t>(days / 365, 3);
+    days -= years * 365;
+    CalendarDate date{static_cast<int>(1 + cycles400 * 400 + cycles100 * 100 + cycles4 * 4 + years),
+                      1, 1};
+    while (days >= daysIn(date.year, date.month)) {
+        days -= daysIn(date.year, date.month);
+        ++date.month;
+    }
+    date.day = static_cast<unsigned>(days) + 1;
+    return date;
+}
+
+} // namespace
+
+std::string DateErrorReport(const DateReading& reading) {
+    return texts::AtCharacter(reading.error == DateError::Empty ? 0 : reading.position,
+                              DateErrorMessage(reading.error));
+}
+
+std::optional<CalendarDate> DateOfSerial(double serial, CalendarDate nullDate) noexcept {
+    if (!IsRealDate(nullDate) || !std::isfinite(serial))
+        return std::nullopt;
+    const std::int64_t last = dayNumber({kMaxYear, 12, 31});
+    const double day = std::floor(serial) + static_cast<double>(dayNumber(nullDate));
+    if (!(day >= 0 && day <= static_cast<double>(last)))
+        return std::nullopt;
+    return dateOfNumber(static_cast<std::int64_t>(day));
+}
+
+std::optional<std::int64_t> SerialOfDate(CalendarDate date, CalendarDate nullDate) noexcept {
+    if (!IsRealDate(date) || !IsRealDate(nullDate))
+        return std::nullopt;
+    return dayNumber(date) - dayNumber(nullDate);
 }
 
 std::string_view DateErrorMessage(DateError error) noexcept {

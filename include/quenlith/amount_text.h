@@ -73,6 +73,17 @@ QUENLITH_EXPORT char* FenToText(std::uint64_t fen, bool negative, char decimalSe
 // == 1000000000000000. std::nullopt for 10^13 and more, NaN and infinity.
 QUENLITH_EXPORT std::optional<std::uint64_t> RoundToFen(double magnitude);
 
+// The two-decimal rounding of spreadsheets, ROUND(x;2), as a count of
+// hundredths of a magnitude below 10^13. A spreadsheet shows numbers with
+// fifteen significant digits, so its rounding forgives the representation
+// error that RoundToFen keeps: the magnitude times 100 plus one half is
+// taken to fifteen significant digits (when it lies below 2^41 and has more
+// than eleven bits of fraction) and then rounded down. A whole magnitude is
+// its hundredths exactly. SheetRoundToFen(2.675) == 268 (267.49999999999997
+// plus one half is 268 at fifteen digits) where RoundToFen gives 267.
+// std::nullopt for 10^13 and more, NaN and infinity.
+std::optional<std::uint64_t> SheetRoundToFen(double magnitude) noexcept;
+
 // The amount of a plainly typed text as an exact count of fen, without the
 // double: [+|-] digits [sep [digit [digit]]], no blanks, no exponent, at
 // most thirteen integer digits after any leading zeros. For these texts it

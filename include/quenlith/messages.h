@@ -2,6 +2,10 @@
 // kept in the core so that every front end shows the same words.
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+
 namespace quenlith::texts {
 
 inline constexpr char kReminder[] = "温馨提示：本软件只能将小于十万亿元的小写金额转换为大写";
@@ -42,5 +46,17 @@ inline constexpr char kTwoSigns[] = "系统提示：金额有两个正负号";
 // only what the column showed.
 inline constexpr char kScientific[] =
     "系统提示：金额是科学计数法，末几位数字可能已经丢失，请在表格中设为数值格式后重新导出";
+
+// A capital amount that reads, but as another amount than the one in figures beside it.
+inline constexpr char kCapitalsDiffer[] = "大写金额与小写金额不符";
+
+// A reason with the character it concerns (from 1), as every program shows a
+// text it could not read: "第4个字：缺少“零”"; the reason alone for position 0.
+inline std::string AtCharacter(std::size_t position, std::string_view reason) {
+    std::string text;
+    if (position != 0)
+        text.append("第").append(std::to_string(position)).append("个字：");
+    return text.append(reason);
+}
 
 } // namespace quenlith::texts

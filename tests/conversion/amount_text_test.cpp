@@ -296,3 +296,58 @@ TEST(DecimalSeparatorFrom, TakesOneUsableByteOnly) {
 }
 
 } // namespace
+
+namespace {
+
+// ROUND(x;2) as spreadsheets compute it: the typed decimals decide, even
+// where the double lies just below the half.
+TEST(SheetRoundToFen, RoundsTheTypedDecimalsHalfAwayFromZero) {
+    using quenlith::SheetRoundToFen;
+    const struct {
+        double magnitude;
+        std::uint64_t fen;
+    } cases[] = {
+        {2.675, 268},              // 2.67499999999999982236431605997495353221893310546875
+        {1.005, 101},              // 1.00499999999999989341858963598497211933135986328125
+        {0.285, 29},               // 0.284999999999999975575093458246556110680103302001953125
+        {1.015, 102},              // 1.0149999999999999023003738329862244427204132080078125
+        {0.125, 13},               // exact in binary
+        {0.005, 1},                // the smallest amount that rounds up
+        {0.0049999999, 0},         // below the half by more than fifteen digits forgive
+        {0.004999999999999999, 1}, // within them: a sheet shows it as 0.005
+        {123.45, 12345},           // nothing to round
+        {5, 500},                  // whole amounts are exact
+        {0, 0},
+        {9999999999999.99, 999999999999999},   // the largest that is written
+        {9999999999999.996, 1000000000000000}, // rounds past it; the writers refuse
+        {12345678901.235, 1234567890124},      // just below 2^41 after scaling
+        {98765432101.25, 9876543210125},       // above 2^41: no digits to forgive
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SheetRoundToFen(c.magnitude), c.fen) << c.magnitude;
+    EXPECT_EQ(SheetRoundToFen(1e13), std::nullopt);
+    EXPECT_EQ(SheetRoundToFen(std::numeric_limits<double>::infinity()), std::nullopt);
+    EXPECT_EQ(SheetRoundToFen(std::numeric_limits<double>::quiet_NaN()), std::nullopt);
+    EXPECT_EQ(SheetRoundToFen(-1.0), std::nullopt); // a magnitude, never a sign
+    // The window's rounding keeps the representation error: the one difference.
+    EXPECT_EQ(quenlith::RoundToFen(2.675), 267u);
+}
+
+// For every amount typed with three decimals (the half cases and all
+// others), the rounding is the typed decimals' half-up rounding.
+TEST(SheetRoundToFen, AgreesWithTheDecimalTextsRounding) {
+    std::mt19937_64 random(15);
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t thousandths = random() % (i % 2 ? 1000000ull : 1000000000000ull);
+        char text[32];
+        std::snprintf(text, sizeof text, "%llu.%03llu",
+                      static_cast<unsigned long long>(thousandths / 1000),
+                      static_cast<unsigned long long>(thousandths % 1000));
+        bool negative = false;
+        const auto exact = quenlith::DecimalTextToFen(text, '.', negative);
+        ASSERT_TRUE(exact.has_value()) << text;
+        EXPECT_EQ(quenlith::SheetRoundToFen(std::strtod(text, nullptr)), exact) << text;
+    }
+}
+
+} // namespace

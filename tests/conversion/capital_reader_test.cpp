@@ -578,3 +578,21 @@ TEST(CapitalReading, RefusesLongTextsWithoutReadingThemWhole) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CapitalReading, ReportsTheReasonWithTheCharacterAtFault) {
+    const struct {
+        const char* text;
+        const char* report;
+    } cases[] = {
+        {"壹佰元", "第4个字：“元”后缺少“整”"},
+        {"壹拾一圆整", "第3个字：“一”不是大写数字或单位"},
+        {"", "空行，没有大写金额"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(quenlith::ReadErrorReport(quenlith::ReadCapitals(c.text), c.text), c.report)
+            << c.text;
+}
+
+} // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -289,6 +291,68 @@ TEST(IsoDate, ParsesOnlyRealDaysInTheOneForm) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ParseIsoDate(c.text), c.date);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Spreadsheet serial numbers: days from the null date, the time of day
+// belonging to the day it starts from.
+TEST(SheetSerial, CountsDaysFromTheNullDate) {
+    using quenlith::DateOfSerial;
+    using quenlith::kSheetNullDate;
+    using quenlith::SerialOfDate;
+    const struct {
+        double serial;
+        CalendarDate date;
+    } cases[] = {
+        {0, {1899, 12, 30}},        {1, {1899, 12, 31}},    {2, {1900, 1, 1}},
+        {60, {1900, 2, 28}},        {61, {1900, 3, 1}},     {46037, {2026, 1, 15}},
+        {46037.999, {2026, 1, 15}}, {-0.5, {1899, 12, 29}}, {-693593, {1, 1, 1}},
+        {2958465, {9999, 12, 31}},  {36585, {2000, 2, 29}}, {73109, {2100, 2, 28}},
+        {73110, {2100, 3, 1}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DateOfSerial(c.serial, kSheetNullDate), c.date) << c.serial;
+        EXPECT_EQ(SerialOfDate(c.date, kSheetNullDate),
+                  static_cast<std::int64_t>(std::floor(c.serial)))
+            << c.serial;
+    }
+    // Another null date, as a document may set: 1904-01-01.
+    EXPECT_EQ(DateOfSerial(0, {1904, 1, 1}), (CalendarDate{1904, 1, 1}));
+    EXPECT_EQ(DateOfSerial(366, {1904, 1, 1}), (CalendarDate{1905, 1, 1}));
+    for (double outside :
+         {-693594.0, 2958466.0, -1e300, 1e300, std::nan(""), static_cast<double>(INFINITY)})
+        EXPECT_EQ(DateOfSerial(outside, kSheetNullDate), std::nullopt) << outside;
+    EXPECT_EQ(DateOfSerial(0, {1900, 2, 29}), std::nullopt);
+    EXPECT_EQ(SerialOfDate({2026, 2, 29}, kSheetNullDate), std::nullopt);
+}
+
+TEST(SheetSerial, EveryDayComesBackAndFollowsTheDayBefore) {
+    std::optional<CalendarDate> previous;
+    for (std::int64_t serial = -693593; serial <= 2958465; ++serial) {
+        const auto date =
+            quenlith::DateOfSerial(static_cast<double>(serial), quenlith::kSheetNullDate);
+        ASSERT_TRUE(date && IsRealDate(*date)) << serial;
+        ASSERT_EQ(quenlith::SerialOfDate(*date, quenlith::kSheetNullDate), serial);
+        if (previous) {
+            const bool nextDay = date->year == previous->year && date->month == previous->month &&
+                                 date->day == previous->day + 1;
+            const bool nextMonth =
+                date->day == 1 &&
+                ((date->year == previous->year && date->month == previous->month + 1) ||
+                 (date->year == previous->year + 1 && date->month == 1 && previous->month == 12));
+            ASSERT_TRUE(nextDay || nextMonth) << serial;
+        }
+        previous = date;
+    }
+}
+
+TEST(SheetSerial, ReportsTheReasonWithItsCharacter) {
+    EXPECT_EQ(quenlith::DateErrorReport(ReadChequeDate("贰零贰陆年零贰月叁拾日")),
+              std::string("第9个字：") + std::string(DateErrorMessage(DateError::NoSuchDay)));
+    EXPECT_EQ(quenlith::DateErrorReport(ReadChequeDate("")), DateErrorMessage(DateError::Empty));
 }
 
 } // namespace

@@ -75,4 +75,8 @@ QUENLITH_EXPORT std::string_view ReadErrorMessage(ReadError error) noexcept;
 // Front ends that have the text show this one.
 QUENLITH_EXPORT std::string ReadErrorMessage(const CapitalReading& reading, std::string_view text);
 
+// The same with the character at fault, as a cell or a line shows it:
+// for 壹佰元, "第4个字：“元”后缺少“整”"; the reason alone for an empty text.
+std::string ReadErrorReport(const CapitalReading& reading, std::string_view text);
+
 } // namespace quenlith

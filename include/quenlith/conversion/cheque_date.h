@@ -88,6 +88,26 @@ QUENLITH_EXPORT DateReading ReadChequeDate(std::string_view text) noexcept;
 // The reason in Chinese, as the amount reader's: "缺少“零”".
 QUENLITH_EXPORT std::string_view DateErrorMessage(DateError error) noexcept;
 
+// The reason with the character it concerns, as a cell or a line shows it:
+// "第9个字：没有这一天"; the reason alone for an empty text.
+std::string DateErrorReport(const DateReading& reading);
+
+// Spreadsheets hold a date as the count of days since a null date, by
+// default 1899-12-30 (so 1 is 1899-12-31 and 46037 is 2026-01-15); a
+// document may name another.
+inline constexpr CalendarDate kSheetNullDate{1899, 12, 30};
+
+// The day `serial` days after `nullDate`; a fraction of a day (the time of
+// day) belongs to the day it starts from, so -0.5 is the day before the null
+// date. std::nullopt when the result or the null date is no real day (see
+// IsRealDate), and for NaN and infinities.
+// Example: DateOfSerial(46037.75, kSheetNullDate) == CalendarDate{2026, 1, 15}.
+std::optional<CalendarDate> DateOfSerial(double serial, CalendarDate nullDate) noexcept;
+
+// The count of days from `nullDate` to `date`; std::nullopt when either is no real day.
+// Example: SerialOfDate({2026, 1, 15}, kSheetNullDate) == 46037.
+std::optional<std::int64_t> SerialOfDate(CalendarDate date, CalendarDate nullDate) noexcept;
+
 // The ISO form, YYYY-MM-DD exactly: ten characters, no blanks, no other
 // form (20260115, 2026-1-5), and a real day (not 2026-02-29).
 inline constexpr std::size_t kIsoDateBytes = 10;
