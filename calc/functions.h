@@ -27,6 +27,9 @@ struct Function {
     Text description;
     std::array<Argument, 2> arguments;
     std::size_t argumentCount;
+    // Whether the document's properties come first, which Calc passes
+    // itself and counts among the arguments when it asks for their names.
+    bool takesDocument = false;
 };
 
 // Calc's own category names are English in the configuration and translated by Calc.
@@ -42,8 +45,8 @@ inline constexpr std::array<Function, 5> kFunctions = {{
      {{{"amount",
         {"amount", "金额"},
         {"The amount in yuan: a number, or a text as bank exports write it (1,234.56, ¥12). "
-         "An empty cell gives an empty text.",
-         "以元为单位的金额：数字，或银行导出的文本（如1,234.56、¥12）。空单元格得到空文本。"}},
+         "An empty text gives an empty text.",
+         "以元为单位的金额：数字，或银行导出的文本（如1,234.56、¥12）。空文本得到空文本。"}},
        {"style",
         {"style", "样式"},
         {"Optional. The writing style as words, e.g. \"元 正 人民币\" or \"零\"; "
@@ -80,7 +83,8 @@ inline constexpr std::array<Function, 5> kFunctions = {{
         {"The date: a date value, or a text such as 2026-01-15.",
          "日期：日期值，或形如2026-01-15的文本。"}},
        {}}},
-     1},
+     1,
+     true},
     {"rmbReadDate",
      {"RMBREADDATE", "读大写日期"},
      {"Reads the capital date of a cheque back as a date value: 贰零贰陆年零壹月壹拾伍日 gives "
@@ -91,7 +95,8 @@ inline constexpr std::array<Function, 5> kFunctions = {{
         {"The capital date. A text that is no correct capital date gives an error.",
          "大写日期文本。不是正确的大写日期时得到错误值。"}},
        {}}},
-     1},
+     1,
+     true},
 }};
 
 } // namespace quenlith::calc

@@ -271,13 +271,15 @@ private:
         return nullptr;
     }
     // The arguments as Calc counts them: the document, which Calc passes
-    // itself, is not among them.
+    // itself, counts as the first where a function takes it.
     static const quenlith::calc::Argument* argumentOf(const OUString& name, sal_Int32 argument) {
         const auto* function = find(name);
-        if (!function || argument < 0 ||
-            static_cast<std::size_t>(argument) >= function->argumentCount)
+        if (!function)
             return nullptr;
-        return &function->arguments[static_cast<std::size_t>(argument)];
+        const sal_Int32 visible = argument - (function->takesDocument ? 1 : 0);
+        if (visible < 0 || static_cast<std::size_t>(visible) >= function->argumentCount)
+            return nullptr;
+        return &function->arguments[static_cast<std::size_t>(visible)];
     }
     OUString text(const quenlith::calc::Text& text) const {
         return fromUtf8(m_locale.Language == "zh" ? text.zh : text.en);
