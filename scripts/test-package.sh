@@ -39,6 +39,22 @@ else
     fcitx5_deb=""
 fi
 
+# The Calc add-in, where the LibreOffice SDK is installed: the extension
+# unpacked where the office finds bundled extensions.
+calc_deb=build/deb/libreoffice-quenlith_${version}_${arch}.deb
+calc_dir=/usr/lib/libreoffice/share/extensions/quenlith
+if [[ -x /usr/lib/libreoffice/sdk/bin/cppumaker ]]; then
+    [[ -f $calc_deb ]] || fail "libreoffice-quenlith not built: $(ls build/deb/*.deb 2>&1)"
+    calc_contents=$(dpkg-deb -c "$calc_deb" | awk '{print $6}')
+    for path in quenlith.uno.so quenlith.rdb quenlith.components CalcAddIns.xcu description.xml \
+                META-INF/manifest.xml; do
+        grep -qxF ".$calc_dir/$path" <<<"$calc_contents" || fail "$calc_deb lacks $calc_dir/$path"
+    done
+    echo "built: $calc_deb"
+else
+    calc_deb=""
+fi
+
 # What each package holds, and what quenlith depends on.
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/bin/quenlith ./usr/bin/quenlith-cli \
@@ -87,7 +103,7 @@ echo "contents and dependencies: ok ($depends)"
 
 # ---- lintian: errors fail, warnings are shown ----
 
-for package in "$deb" "$dev" "$lib" "$py" ${fcitx5_deb:+"$fcitx5_deb"}; do
+for package in "$deb" "$dev" "$lib" "$py" ${fcitx5_deb:+"$fcitx5_deb"} ${calc_deb:+"$calc_deb"}; do
     lintian --fail-on error --display-info --tag-display-limit 0 "$package" >build/lintian.log 2>&1 ||
         { cat build/lintian.log; fail "lintian reports errors for $package"; }
     echo "lintian $(basename "$package"): no errors$(grep -c '^[WI]:' build/lintian.log | sed 's/^/, tags: /')"
@@ -107,15 +123,17 @@ fi
 
 work=$(mktemp -d)
 chmod 755 "$work" # apt reads the package as its own unprivileged user
-cp "$deb" "$lib" "$py" ${fcitx5_deb:+"$fcitx5_deb"} "$work/"
+cp "$deb" "$lib" "$py" ${fcitx5_deb:+"$fcitx5_deb"} ${calc_deb:+"$calc_deb"} "$work/"
 local_deb=$work/$(basename "$deb")
 local_debs=("$local_deb" "$work/$(basename "$lib")" "$work/$(basename "$py")")
 [[ -n $fcitx5_deb ]] && local_debs+=("$work/$(basename "$fcitx5_deb")")
+[[ -n $calc_deb ]] && local_debs+=("$work/$(basename "$calc_deb")")
 # What the install brings: quenlith, the Python module with its library, the
 # input method's add-on, and any dependency not yet installed. Exactly these
 # are purged afterwards, whatever else changes meanwhile.
 added=$(apt-get install -s -qq --no-install-recommends "${local_debs[@]}" | awk '/^Inst /{print $2}')
-for package in quenlith libquenlith1 python3-quenlith ${fcitx5_deb:+fcitx5-quenlith}; do
+for package in quenlith libquenlith1 python3-quenlith ${fcitx5_deb:+fcitx5-quenlith} \
+               ${calc_deb:+libreoffice-quenlith}; do
     grep -qx $package <<<"$added" || fail "apt would not install $package: $added"
 done
 echo "installing: ${added//$'\n'/ }"
@@ -169,6 +187,16 @@ if [[ -n $fcitx5_deb ]]; then
     echo "installed fcitx5-quenlith: ok"
 fi
 
+# The add-in as the office finds it, in a fresh profile: a formula in headless Calc.
+if [[ -n $calc_deb ]]; then
+    missing=$(ldd "$calc_dir/quenlith.uno.so" | grep 'not found' | grep -v libuno_) &&
+        fail "the add-in lacks: $missing"
+    calc_test=$PWD/tests/calc/calc_test.py
+    (cd "$work" && HOME=$work /usr/bin/python3 "$calc_test" --installed \
+        >"$work/calc.log" 2>&1) || { cat "$work/calc.log"; fail "RMBCAPITALS in the installed Calc"; }
+    echo "installed libreoffice-quenlith, RMBCAPITALS(2.675) in headless Calc: ok"
+fi
+
 # The window, started by the command of the installed desktop entry.
 entry=/usr/share/applications/org.quenlith.Quenlith.desktop
 field() { sed -n "s/^$1=//p" "$entry" | head -1; }
@@ -218,6 +246,6 @@ for package in $added; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" &&
         fail "$package is still installed"
 done
-[[ ! -e /usr/bin/quenlith-cli && ! -e $entry && ! -e $fcitx5_addon_dir/quenlith.so ]] ||
+[[ ! -e /usr/bin/quenlith-cli && ! -e $entry && ! -e $fcitx5_addon_dir/quenlith.so && ! -e $calc_dir ]] ||
     fail "files left after purge"
 echo "removed again: ok"

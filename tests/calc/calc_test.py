@@ -2,6 +2,7 @@
 
 Usage: calc_test.py EXTENSION_DIR QUENLITH_CLI FUNCTIONS_FODS
        calc_test.py --write-fods EXTENSION_DIR FUNCTIONS_FODS
+       calc_test.py --installed   (the office's own bundled extensions only)
 
 The unpacked extension is put where the office looks for bundled
 extensions (-env:BUNDLED_EXTENSIONS) with a throw-away profile, so the
@@ -41,15 +42,15 @@ class Office:
     """A headless office with the extension bundled and a profile of its own."""
 
     def __init__(self, extension_dir, work):
-        bundled = os.path.join(work, "extensions")
-        shutil.copytree(extension_dir, os.path.join(bundled, "quenlith"))
+        command = ["soffice", "--headless", "--invisible", "--norestore", "--nologo", "--nodefault",
+                   "-env:UserInstallation=" + uno.systemPathToFileUrl(os.path.join(work, "profile"))]
+        if extension_dir:
+            bundled = os.path.join(work, "extensions")
+            shutil.copytree(extension_dir, os.path.join(bundled, "quenlith"))
+            command.append("-env:BUNDLED_EXTENSIONS=" + uno.systemPathToFileUrl(bundled))
         self.pipe = "quenlith_calc_%d" % os.getpid()
-        self.process = subprocess.Popen(
-            ["soffice", "--headless", "--invisible", "--norestore", "--nologo", "--nodefault",
-             "-env:UserInstallation=" + uno.systemPathToFileUrl(os.path.join(work, "profile")),
-             "-env:BUNDLED_EXTENSIONS=" + uno.systemPathToFileUrl(bundled),
-             "--accept=pipe,name=%s;urp;" % self.pipe],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.process = subprocess.Popen(command + ["--accept=pipe,name=%s;urp;" % self.pipe],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         local = uno.getComponentContext()
         resolver = local.ServiceManager.createInstanceWithContext(
             "com.sun.star.bridge.UnoUrlResolver", local)
@@ -333,7 +334,25 @@ def check_descriptions(office, extension_dir):
               "English and Chinese for %s" % ET.tostring(p, encoding="unicode")[:80])
 
 
+def check_installed(office):
+    doc = office.new()
+    cell = doc.Sheets.getByIndex(0).getCellByPosition(0, 0)
+    cell.setFormula("=RMBCAPITALS(2.675)")
+    check(cell.getString() == "贰圆陆角捌分", "the installed RMBCAPITALS(2.675): %r" % cell.getString())
+    doc.close(True)
+
+
 def main(argv):
+    if argv[1] == "--installed":
+        work = tempfile.mkdtemp()
+        office = Office(None, work)
+        try:
+            check_installed(office)
+        finally:
+            office.close()
+            shutil.rmtree(work, ignore_errors=True)
+        print("ok: installed" if not FAILURES else "FAILED")
+        return 1 if FAILURES else 0
     if argv[1] == "--write-fods":
         work = tempfile.mkdtemp()
         office = Office(argv[2], work)
