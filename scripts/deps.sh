@@ -19,6 +19,9 @@ case ${1:-test} in
     # The input method's add-on: fcitx5 and its development files, and a real
     # fcitx5 typed into from an xterm.
     packages+=(fcitx5 fcitx5-modules-dev libfcitx5core-dev libfcitx5utils-dev xterm imagemagick)
+    # The Calc add-in: the office's SDK, a headless Calc and its Python
+    # bridge, which the add-in's tests drive.
+    packages+=(libreoffice-dev libreoffice-calc-nogui python3-uno)
     # The libc++ build; the checks of the packages, manual pages, desktop
     # entry and metadata; pkg-config for the library's consumer.
     packages+=(libc++-dev libc++abi-dev libfast-float-dev dpkg-dev lintian man-db groff-base
