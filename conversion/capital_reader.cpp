@@ -760,7 +760,8 @@ Composed composedMessage(const CapitalReading& reading, std::string_view text) n
 
 std::size_t ReadErrorMessageTo(const CapitalReading& reading, std::string_view text,
                                std::span<char> out) noexcept {
-    const std::string_view message = composedMessage(reading, text).view();
+    const Composed composed = composedMessage(reading, text);
+    const std::string_view message = composed.view();
     std::copy_n(message.data(), std::min(message.size(), out.size()), out.data());
     return message.size();
 }
