@@ -4,9 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#if __has_include(<xcb/xcb.h>)
+#ifdef QUENLITH_HAS_XCB
 #include <xcb/xcb.h>
-#define QUENLITH_HAS_XCB 1
 #endif
 
 namespace quenlith::platform::qt {
