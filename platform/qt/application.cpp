@@ -137,7 +137,7 @@ void TApplication::WindowDestroyedFromOutside(QWidget* window) {
             closeWindow(other);
     window->close();
     // Also when a box's own event loop is running: every loop ends.
-    exit(0);
+    QCoreApplication::exit(0);
 }
 
 void TApplication::ShowException(std::string_view message) {
