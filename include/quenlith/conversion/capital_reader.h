@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -75,7 +76,15 @@ QUENLITH_EXPORT std::string_view ReadErrorMessage(ReadError error) noexcept;
 // Front ends that have the text show this one.
 QUENLITH_EXPORT std::string ReadErrorMessage(const CapitalReading& reading, std::string_view text);
 
-// The same with the character at fault, as a cell or a line shows it:
+// The longest reason ReadErrorMessage gives, in bytes.
+inline constexpr std::size_t kMaxReadMessageBytes = 128;
+
+// The same reason into `out`, with no allocation; returns its length, which
+// is more than `out` holds when it did not fit (then `out` holds its start).
+QUENLITH_EXPORT std::size_t ReadErrorMessageTo(const CapitalReading& reading, std::string_view text,
+                                               std::span<char> out) noexcept;
+
+// The reason with the character at fault, as a cell or a line shows it:
 // for 壹佰元, "第4个字：“元”后缺少“整”"; the reason alone for an empty text.
 std::string ReadErrorReport(const CapitalReading& reading, std::string_view text);
 
