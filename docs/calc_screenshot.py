@@ -1,7 +1,9 @@
 """Writes docs/calc-screenshot.png: a sheet using the add-in's functions,
-exported by headless Calc. Usage: calc_screenshot.py EXTENSION_DIR OUTPUT.png"""
+printed by headless Calc. Needs pdftoppm (poppler-utils).
+Usage: calc_screenshot.py EXTENSION_DIR OUTPUT.png"""
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 
@@ -11,7 +13,7 @@ import calc_test  # noqa: E402  the office as the tests start it
 ROWS = [  # amount, the text someone typed, date
     (123.45, "壹佰贰拾叁圆肆角伍分", "2026-01-15"),
     (2.675, "贰圆陆角柒分", "2026-10-20"),
-    (107000.53, "壹拾万柒仟圆伍角叁分", "2026-03-10"),
+    (107000.53, "壹拾万柒千圆伍角叁分", "2026-03-10"),
     (100001000, "壹亿零壹仟圆整", "2026-12-31"),
     (-5.25, "负伍圆贰角伍分", "2027-02-01"),
     (0.5, "伍角", "2027-11-11"),
@@ -45,11 +47,43 @@ def main(extension, output):
         sheet.getCellRangeByName("A1:G1").CharWeight = 150.0  # bold
         for c in range(len(heads)):
             sheet.Columns.getByIndex(c).OptimalWidth = True
-        doc.storeToURL(calc_test.uno.systemPathToFileUrl(os.path.abspath(output)),
-                       (calc_test.prop("FilterName", "calc_png_Export"),))
+        # A page just the size of the cells, printed with the grid and the
+        # row and column headers, so that it looks as the sheet does on screen.
+        width = sum(sheet.Columns.getByIndex(c).Width for c in range(len(heads)))
+        height = sum(sheet.Rows.getByIndex(r).Height for r in range(len(ROWS) + 1))
+        style = doc.StyleFamilies.getByName("PageStyles").getByName(sheet.PageStyle)
+        margin = 300  # hundredths of a millimetre
+        style.HeaderIsOn = False
+        style.FooterIsOn = False
+        for side in ("LeftMargin", "RightMargin", "TopMargin", "BottomMargin"):
+            setattr(style, side, margin)
+        style.PrintGrid = True
+        style.PrintHeaders = True
+        style.Width = width + 2 * margin + 1200  # and the row headers
+        style.Height = height + 2 * margin + 600  # and the column headers
+        style.ScaleToPagesX = 1
+        style.ScaleToPagesY = 1
+        sheet_file = os.path.join(work, "calc-screenshot.ods")
+        doc.storeToURL(calc_test.uno.systemPathToFileUrl(sheet_file),
+                       (calc_test.prop("FilterName", "calc8"),))
         doc.close(True)
     finally:
         office.close()
+    # The saved document holds the results; the office prints it to PDF
+    # (this office has no image export of its own), and poppler draws it.
+    try:
+        subprocess.run(["soffice", "--headless", "--norestore",
+                        "-env:UserInstallation=" + calc_test.uno.systemPathToFileUrl(
+                            os.path.join(work, "profile")),
+                        "-env:BUNDLED_EXTENSIONS=" + calc_test.uno.systemPathToFileUrl(
+                            os.path.join(work, "extensions")),
+                        "--convert-to", "pdf", "--outdir", work, sheet_file],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        page = os.path.join(work, "page")
+        subprocess.run(["pdftoppm", "-png", "-r", "110", "-singlefile",
+                        os.path.join(work, "calc-screenshot.pdf"), page], check=True)
+        shutil.copy(page + ".png", output)
+    finally:
         shutil.rmtree(work, ignore_errors=True)
 
 

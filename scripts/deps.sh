@@ -23,8 +23,8 @@ case ${1:-test} in
     # fcitx5 typed into from an xterm.
     packages+=(fcitx5 fcitx5-modules-dev libfcitx5core-dev libfcitx5utils-dev xterm imagemagick)
     # The Calc add-in: the office's SDK, a headless Calc and its Python
-    # bridge, which the add-in's tests drive.
-    packages+=(libreoffice-dev libreoffice-calc-nogui python3-uno)
+    # bridge, which the add-in's tests drive; pdftoppm draws its screenshot.
+    packages+=(libreoffice-dev libreoffice-calc-nogui python3-uno poppler-utils)
     # The libc++ build; the checks of the packages, manual pages, desktop
     # entry and metadata; pkg-config for the library's consumer.
     packages+=(libc++-dev libc++abi-dev libfast-float-dev dpkg-dev lintian man-db groff-base
