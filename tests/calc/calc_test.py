@@ -273,6 +273,25 @@ def check_typed(office, work):
     doc.close(True)
 
 
+# ---- A document that counts its dates from another null date ----
+
+def check_null_date(office):
+    doc = office.new()
+    null_date = uno.createUnoStruct("com.sun.star.util.Date")
+    null_date.Day, null_date.Month, null_date.Year = 1, 1, 1904
+    doc.NullDate = null_date
+    sheet = doc.Sheets.getByIndex(0)
+    sheet.getCellByPosition(0, 0).setFormula("=RMBDATE(1)")
+    sheet.getCellByPosition(0, 1).setFormula('=RMBREADDATE("壹玖零肆年零壹月零贰日")')
+    sheet.getCellByPosition(0, 2).setFormula("=RMBDATE(DATE(2026;1;15))")
+    check(sheet.getCellByPosition(0, 0).getString() == "壹玖零肆年零壹月零贰日",
+          "day 1 from 1904-01-01: %r" % sheet.getCellByPosition(0, 0).getString())
+    check(sheet.getCellByPosition(0, 1).getValue() == 1, "1904-01-02 read as day 1")
+    check(sheet.getCellByPosition(0, 2).getString() == "贰零贰陆年零壹月壹拾伍日",
+          "DATE() and RMBDATE agree on the null date")
+    doc.close(True)
+
+
 # ---- Calc's ROUND against the add-in on random amounts ----
 
 def check_random(office, tool):
@@ -368,6 +387,7 @@ def main(argv):
     try:
         check_fods(office, tool, fods, work)
         check_typed(office, work)
+        check_null_date(office)
         check_random(office, tool)
         check_descriptions(office, extension_dir)
     finally:
