@@ -78,6 +78,9 @@ Failure failure(int sqlstate, std::string_view message) {
 // (EUC_CN, GB18030 on the client side): texts cross over here.
 text* textFromUtf8(const char* utf8, std::size_t size) {
     const int length = static_cast<int>(size);
+    // The core writes valid UTF-8: a UTF-8 database takes it unchecked.
+    if (GetDatabaseEncoding() == PG_UTF8)
+        return cstring_to_text_with_len(utf8, length);
     const char* server = pg_any_to_server(utf8, length, PG_UTF8);
     return server == utf8 ? cstring_to_text_with_len(utf8, length) : cstring_to_text(server);
 }
