@@ -90,12 +90,15 @@ BEGIN
 END \$\$;
 
 \\pset footer off
+-- Where the baseline writes otherwise: zero is a convention (零 or
+-- 零圆整); the rest are its mistakes.
 SELECT count(*) AS amounts,
        count(*) FILTER (WHERE rmb_amount(c) <> x) AS read_back_wrong,
-       count(*) FILTER (WHERE plpgsql_capitals(x) <> c) AS plpgsql_differs
+       count(*) FILTER (WHERE plpgsql_capitals(x) <> c AND x = 0) AS plpgsql_differs_on_zero,
+       count(*) FILTER (WHERE plpgsql_capitals(x) <> c AND x <> 0) AS plpgsql_differs_otherwise
 FROM amounts;
 SELECT x, c AS rmb_capitals, plpgsql_capitals(x) FROM amounts
-WHERE plpgsql_capitals(x) <> c ORDER BY id LIMIT 3;
+WHERE plpgsql_capitals(x) <> c AND x <> 0 ORDER BY id LIMIT 3;
 WITH medians AS (
     SELECT query, percentile_disc(0.5) WITHIN GROUP (ORDER BY ms) AS ms
     FROM times WHERE run > 0 GROUP BY query)
