@@ -192,3 +192,15 @@ FROM mutation_results;
 SELECT count(*) FILTER (WHERE outcome(format('SELECT rmb_read_date(%L)', capitals)) !~ '^(\d{4}-\d\d-\d\d|22P02 |22008 )') AS unexpected_dates,
        count(*) FILTER (WHERE outcome(format('SELECT rmb_capitals(1, %L)', capitals)) !~ '^(\S+|22023 .*)$') AS unexpected_styles
 FROM (SELECT capitals FROM mutation_results LIMIT 20000) AS t;
+
+-- ---- a database in EUC_CN: texts cross between it and the core's UTF-8 ----
+CREATE DATABASE quenlith_euc_cn ENCODING 'EUC_CN' TEMPLATE template0 LC_COLLATE 'C' LC_CTYPE 'C';
+\c quenlith_euc_cn
+CREATE EXTENSION quenlith;
+SET client_encoding = 'UTF8';
+SET DateStyle = ISO;
+SELECT rmb_capitals(107000.53, '元，零、人民币'), rmb_amount('壹万陆仟肆佰零玖圆零贰分'),
+       rmb_date('2026-01-15'), rmb_read_date('贰零贰陆年零壹月壹拾伍日');
+SELECT convert_to(rmb_capitals(1.5), 'EUC_CN') = convert_to('壹圆伍角整', 'EUC_CN') AS stored_in_euc_cn;
+SELECT rmb_amount('壹仟玖圆整');
+SELECT rmb_capitals(1, '元 块');
