@@ -2,20 +2,13 @@
 
 #include <quenlith/messages.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <span>
 #include <string>
 
 namespace quenlith::cli {
 
 void Refusal::set(std::size_t position, std::string_view reason) {
-    const int n = position == 0
-                      ? std::snprintf(m_text, sizeof m_text, "系统提示：%.*s",
-                                      static_cast<int>(reason.size()), reason.data())
-                      : std::snprintf(m_text, sizeof m_text, "系统提示：第%zu个字：%.*s", position,
-                                      static_cast<int>(reason.size()), reason.data());
-    m_size = n < 0 ? 0 : std::min(static_cast<std::size_t>(n), sizeof m_text - 1);
+    m_size = texts::RefusalTo(position, reason, m_text, sizeof m_text);
 }
 
 char* AmountWriter::convertGeneral(std::string_view text, bool truncated, char* out) {

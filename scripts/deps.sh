@@ -22,6 +22,9 @@ case ${1:-test} in
     # The input method's add-on: fcitx5 and its development files, and a real
     # fcitx5 typed into from an xterm.
     packages+=(fcitx5 fcitx5-modules-dev libfcitx5core-dev libfcitx5utils-dev xterm imagemagick)
+    # The PostgreSQL extension: the server and its headers, and
+    # pg_virtualenv for the throw-away clusters its tests run in.
+    packages+=(postgresql-15 postgresql-server-dev-15 postgresql-common)
     # The libc++ build; the checks of the packages, manual pages, desktop
     # entry and metadata; pkg-config for the library's consumer.
     packages+=(libc++-dev libc++abi-dev libfast-float-dev dpkg-dev lintian man-db groff-base

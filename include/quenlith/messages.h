@@ -2,6 +2,11 @@
 // kept in the core so that every front end shows the same words.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <string_view>
+
 namespace quenlith::texts {
 
 inline constexpr char kReminder[] = "温馨提示：本软件只能将小于十万亿元的小写金额转换为大写";
@@ -44,5 +49,31 @@ inline constexpr char kTwoSigns[] = "系统提示：金额有两个正负号";
 // only what the column showed.
 inline constexpr char kScientific[] =
     "系统提示：金额是科学计数法，末几位数字可能已经丢失，请在表格中设为数值格式后重新导出";
+
+// A text that was refused, in the form the window's messages take, with
+// the character at fault (counted from 1) when there is one:
+// "系统提示：第3个字：缺少“零”"; "系统提示：" and the reason when `position`
+// is 0. Writes into `out` as much as fits with a NUL after it (an empty
+// `out` gets nothing) and returns the bytes written before the NUL.
+// Cutting the message short where the room ends is what is asked for.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-truncation"
+#endif
+inline std::size_t RefusalTo(std::size_t position, std::string_view reason, char* out,
+                             std::size_t capacity) noexcept {
+    if (capacity == 0)
+        return 0;
+    const int reasonBytes = static_cast<int>(std::min<std::size_t>(reason.size(), 4096));
+    const int n = position == 0
+                      ? std::snprintf(out, capacity, "系统提示：%.*s", reasonBytes, reason.data())
+                      : std::snprintf(out, capacity, "系统提示：第%zu个字：%.*s", position,
+                                      reasonBytes, reason.data());
+    return n < 0 ? 0 : std::min(static_cast<std::size_t>(n), capacity - 1);
+}
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 } // namespace quenlith::texts

@@ -1,5 +1,6 @@
 #include <quenlith/conversion/capital_amount.h>
 #include <quenlith/conversion/capital_reader.h>
+#include <quenlith/messages.h>
 
 #include <gtest/gtest.h>
 
@@ -575,6 +576,27 @@ TEST(CapitalReading, RefusesLongTextsWithoutReadingThemWhole) {
     const auto reading = ReadCapitals(text);
     EXPECT_EQ(reading.error, ReadError::TrailingText);
     EXPECT_EQ(reading.position, 4u);
+}
+
+TEST(CapitalReading, RefusalLinesSayWhereAndWhyAndFitTheirRoom) {
+    namespace texts = quenlith::texts;
+    const std::string text = "壹仟玖圆整";
+    const auto reading = ReadCapitals(text);
+    char out[256];
+    std::size_t n =
+        texts::RefusalTo(reading.position, ReadErrorMessage(reading, text), out, sizeof out);
+    EXPECT_EQ(std::string_view(out, n), "系统提示：第3个字：缺少“零”");
+    EXPECT_EQ(out[n], '\0');
+    n = texts::RefusalTo(0, ReadErrorMessage(ReadError::Empty), out, sizeof out);
+    EXPECT_EQ(std::string_view(out, n),
+              std::string("系统提示：") + std::string(ReadErrorMessage(ReadError::Empty)));
+    // A short room keeps the start and stays terminated; no room writes nothing.
+    std::vector<char> small(8);
+    n = texts::RefusalTo(12, "缺少数字", small.data(), small.size());
+    EXPECT_EQ(n, 7u);
+    EXPECT_EQ(std::string_view(small.data(), n), std::string_view("系统提示：第12").substr(0, 7));
+    EXPECT_EQ(small[7], '\0');
+    EXPECT_EQ(texts::RefusalTo(12, "缺少数字", small.data(), 0), 0u);
 }
 
 } // namespace
