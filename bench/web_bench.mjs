@@ -3,8 +3,10 @@
 // load by load: from navigation, when the amount field takes input, and
 // when the first result shows after 123.45 is put in and Enter pressed the
 // moment it does. The reference is one HTML file with nzh (npm, a development
-// dependency of web/) inside and the same two fields. Then the module's
-// conversions and readings per second in Node on the realistic amounts.
+// dependency of web/) inside and the same two fields, whose converter is
+// ready when its field is; the page's is ready when its core has loaded.
+// Then the module's conversions and readings per second in Node on the
+// realistic amounts.
 // Usage: node bench/web_bench.mjs [WASM_BUILD] [NATIVE_BUILD] [LOADS]
 //   defaults build/wasm, build/ci (for make_amounts), 15 loads; medians.
 import { spawnSync } from 'node:child_process';
@@ -46,6 +48,7 @@ EdtN.addEventListener('keydown', (e) => {
 });
 document.documentElement.dataset.input = 'true';
 performance.mark('quenlith-input');
+performance.mark('quenlith-ready');
 </script></body></html>`);
 
 const pages = {
@@ -67,6 +70,7 @@ async function load(browser, url) {
   const result = performance.now() - start;
   const marks = await page.evaluate(() => ({
     input: performance.getEntriesByName('quenlith-input')[0].startTime,
+    ready: performance.getEntriesByName('quenlith-ready')[0].startTime,
     result: performance.getEntriesByName('quenlith-result')[0].startTime,
     shown: document.querySelector('#EdtC').value,
   }));
@@ -100,6 +104,7 @@ console.log(`page from its folder, ${loads} loads each, alternating, medians; Ch
   `${browser.version()}`);
 console.log(`${''.padEnd(40)} ${'page'.padStart(10)} ${'nzh page'.padStart(10)} ${'ratio'.padStart(7)}`);
 row('navigation to field taking input', 'input');
+row('navigation to converter ready', 'ready');
 row('navigation to first result', 'result');
 row('  the same, driver\'s clock: input', 'driverInput');
 row('  the same, driver\'s clock: result', 'driverResult');

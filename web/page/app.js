@@ -404,8 +404,9 @@
     readSeparator();
     window.addEventListener('languagechange', readSeparator);
     status(q.texts.reminder);
-    writeDate(false);
+    // What the person asked for first; the date panel after it.
     while (pending.length > 0) pending.shift()();
+    writeDate(false);
     document.documentElement.dataset.ready = 'true';
     performance.mark('quenlith-ready');
   }

@@ -12,7 +12,7 @@ import { chromiumOptions, serve } from './serve.mjs';
 
 const site = process.env.QUENLITH_SITE;
 const { texts, date } = await import(process.env.QUENLITH_MODULE);
-const ownFiles = ['/', '/style.css', '/quenlith.js', '/app.js'];
+const ownFiles = ['/', '/quenlith.js'];
 
 let browser;
 let server;
