@@ -44,7 +44,12 @@ static_assert(sameReason(QUENLITH_READ_OK, ReadError::None) &&
               sameReason(QUENLITH_READ_MISSING_YUAN, ReadError::MissingYuan) &&
               sameReason(QUENLITH_READ_MISPLACED, ReadError::Misplaced) &&
               sameReason(QUENLITH_READ_TRAILING_TEXT, ReadError::TrailingText) &&
-              sameReason(QUENLITH_READ_OUT_OF_RANGE, ReadError::OutOfRange));
+              sameReason(QUENLITH_READ_OUT_OF_RANGE, ReadError::OutOfRange) &&
+              sameReason(QUENLITH_READ_NEGATIVE_ZERO, ReadError::NegativeZero) &&
+              sameReason(QUENLITH_READ_MISPLACED_NEGATIVE, ReadError::MisplacedNegative) &&
+              sameReason(QUENLITH_READ_INNER_BLANK, ReadError::InnerBlank) &&
+              sameReason(QUENLITH_READ_ZERO_WITH_UNIT, ReadError::ZeroWithUnit));
+static_assert(QUENLITH_CAPITALS_CAPACITY >= kMaxReadMessageBytes);
 static_assert(QUENLITH_CAPITALS_CAPACITY >= kMaxChequeDateBytes);
 // And the date reader's.
 constexpr bool sameReason(quenlith_date_error c, DateError cpp) {
@@ -237,8 +242,12 @@ int quenlith_read(const char* text, std::size_t length, quenlith_reading* readin
         reading->negative = read.negative ? 1 : 0;
         reading->error = static_cast<std::int32_t>(read.error);
     }
-    if (!read)
-        return answer(QUENLITH_NOT_CAPITALS, ReadErrorMessage(read.error), out, capacity, written);
+    if (!read) {
+        std::array<char, kMaxReadMessageBytes> message;
+        return answer(QUENLITH_NOT_CAPITALS,
+                      {message.data(), ReadErrorMessageTo(read, view(text, length), message)}, out,
+                      capacity, written);
+    }
     char amount[kMaxFenTextBytes];
     return answer(QUENLITH_OK, {amount, FormatFenTo(read.fen, read.negative, '.', amount)}, out,
                   capacity, written);

@@ -2,9 +2,11 @@
 
 #include "capital_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
+#include <span>
 #include <string>
 
 namespace quenlith {
@@ -672,16 +674,36 @@ bool quotable(std::string_view character) {
            (cp > 0xff00 && cp < 0xff5f);
 }
 
-std::string quoted(std::string_view before, std::string_view character, std::string_view after) {
-    std::string message;
-    message.reserve(before.size() + character.size() + after.size() + 6);
-    message.append(before).append("“").append(character).append("”").append(after);
+// A reason names at most one character of the text (or 人民币), so it is
+// composed in place, with no allocation: the C interface hands it out too.
+class Composed {
+public:
+    Composed() = default;
+    explicit Composed(std::string_view text) { put(text); }
+    Composed& put(std::string_view text) {
+        const std::size_t n = std::min(text.size(), bytes_.size() - size_);
+        std::copy_n(text.data(), n, bytes_.data() + size_);
+        size_ += n;
+        return *this;
+    }
+    std::string_view view() const { return {bytes_.data(), size_}; }
+
+private:
+    std::array<char, kMaxReadMessageBytes> bytes_{};
+    std::size_t size_ = 0;
+};
+
+Composed quoted(std::string_view before, std::string_view character, std::string_view after) {
+    Composed message;
+    message.put(before).put("“").put(character).put("”").put(after);
     return message;
 }
 
 } // namespace
 
-std::string ReadErrorMessage(const CapitalReading& reading, std::string_view text) {
+namespace {
+
+Composed composedMessage(const CapitalReading& reading, std::string_view text) noexcept {
     const std::string_view here = characterAt(text, reading.position);
     const std::uint8_t token = tokenOf(here);
     auto bi = [text] {
@@ -714,7 +736,7 @@ std::string ReadErrorMessage(const CapitalReading& reading, std::string_view tex
         break;
     }
     case ReadError::Misplaced:
-        return quoted("", std::string("人民").append(bi()), "只能写在最前面");
+        return Composed("“人民").put(bi()).put("”只能写在最前面");
     case ReadError::NegativeZero:
         return quoted("金额为零，不能写",
                       spelling(
@@ -722,7 +744,7 @@ std::string ReadErrorMessage(const CapitalReading& reading, std::string_view tex
                       "");
     case ReadError::MisplacedNegative:
         if (token == rules::kNegative)
-            return quoted("", here, "只能写在最前面或“人民" + std::string(bi()) + "”之后");
+            return quoted("", here, "只能写在最前面或“人民").put(bi()).put("”之后");
         break;
     case ReadError::ZeroWithUnit:
         if (isUnit(token))
@@ -731,7 +753,21 @@ std::string ReadErrorMessage(const CapitalReading& reading, std::string_view tex
     default:
         break;
     }
-    return std::string(ReadErrorMessage(reading.error));
+    return Composed(ReadErrorMessage(reading.error));
+}
+
+} // namespace
+
+std::size_t ReadErrorMessageTo(const CapitalReading& reading, std::string_view text,
+                               std::span<char> out) noexcept {
+    const Composed composed = composedMessage(reading, text);
+    const std::string_view message = composed.view();
+    std::copy_n(message.data(), std::min(message.size(), out.size()), out.data());
+    return message.size();
+}
+
+std::string ReadErrorMessage(const CapitalReading& reading, std::string_view text) {
+    return std::string(composedMessage(reading, text).view());
 }
 
 } // namespace quenlith

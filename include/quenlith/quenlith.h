@@ -77,19 +77,23 @@ enum quenlith_style_bits {
 /* Why a capital text was refused (quenlith_reading.error). */
 enum quenlith_read_error {
     QUENLITH_READ_OK = 0,
-    QUENLITH_READ_EMPTY = 1,           /* nothing to read */
-    QUENLITH_READ_NOT_CAPITAL = 2,     /* not a capital digit or unit: 一, 十, 0, a blank */
-    QUENLITH_READ_MISSING_ZERO = 3,    /* a 零 the rules require is not there */
-    QUENLITH_READ_EXTRA_ZERO = 4,      /* a 零 where the rules allow none */
-    QUENLITH_READ_WHOLE_AFTER_FEN = 5, /* 整 or 正 after 分 */
-    QUENLITH_READ_MISSING_WHOLE = 6,   /* 整 or 正 missing after 圆 or 元 */
-    QUENLITH_READ_UNIT_ORDER = 7,      /* a unit out of order or repeated */
-    QUENLITH_READ_MISSING_DIGIT = 8,   /* a unit without its digit */
-    QUENLITH_READ_MISSING_UNIT = 9,    /* a digit without its unit */
-    QUENLITH_READ_MISSING_YUAN = 10,   /* an integer part without 圆 or 元 */
-    QUENLITH_READ_MISPLACED = 11,      /* 人民币 or 负 not at the start, or 负零 */
-    QUENLITH_READ_TRAILING_TEXT = 12,  /* more text after the amount has ended */
-    QUENLITH_READ_OUT_OF_RANGE = 13    /* ten trillion yuan or more */
+    QUENLITH_READ_EMPTY = 1,               /* nothing to read */
+    QUENLITH_READ_NOT_CAPITAL = 2,         /* not a capital digit or unit: 一, 十, 0, a blank */
+    QUENLITH_READ_MISSING_ZERO = 3,        /* a 零 the rules require is not there */
+    QUENLITH_READ_EXTRA_ZERO = 4,          /* a 零 where the rules allow none */
+    QUENLITH_READ_WHOLE_AFTER_FEN = 5,     /* 整 or 正 after 分 */
+    QUENLITH_READ_MISSING_WHOLE = 6,       /* 整 or 正 missing after 圆 or 元 */
+    QUENLITH_READ_UNIT_ORDER = 7,          /* a unit out of order or repeated */
+    QUENLITH_READ_MISSING_DIGIT = 8,       /* a unit without its digit */
+    QUENLITH_READ_MISSING_UNIT = 9,        /* a digit without its unit */
+    QUENLITH_READ_MISSING_YUAN = 10,       /* an integer part without 圆 or 元 */
+    QUENLITH_READ_MISPLACED = 11,          /* 人民币 anywhere but at the start */
+    QUENLITH_READ_TRAILING_TEXT = 12,      /* more text after the amount has ended */
+    QUENLITH_READ_OUT_OF_RANGE = 13,       /* ten trillion yuan or more */
+    QUENLITH_READ_NEGATIVE_ZERO = 14,      /* 负 before an amount of zero: 负零元整 */
+    QUENLITH_READ_MISPLACED_NEGATIVE = 15, /* 负 elsewhere than first or after 人民币 */
+    QUENLITH_READ_INNER_BLANK = 16,        /* a blank inside the amount: 壹圆　整 */
+    QUENLITH_READ_ZERO_WITH_UNIT = 17      /* a unit after a lone 零: 壹佰元零角伍分 */
 };
 
 /* Room that always suffices, in bytes: for capitals and every message but

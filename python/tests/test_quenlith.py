@@ -121,6 +121,9 @@ def test_read_writes_back_in_the_style_it_reports():
         ("", 1, "空行，没有大写金额"),
         ("壹圆整壹圆整", 4, "金额已结束，后面还有文字"),
         ("壹\udc80圆整", 2, "不是大写数字或单位"),
+        # The reason quotes the text's own characters, not the window's.
+        ("壹佰元", 4, "“元”后缺少“整”"),
+        ("壹拾一圆整", 3, "“一”不是大写数字或单位"),
     ],
 )
 def test_read_refuses_with_position_and_reason(text, position, message):

@@ -195,7 +195,7 @@ TEST(CInterface, ReadsBackAmountSignStyleAndWhereItFails) {
     struct Case {
         std::string_view text;
         int status;
-        std::string_view answer; // the amount, or "" for the reader's message
+        std::string_view answer; // the amount, or the reason as the text itself spells it
         std::uint64_t fen;
         int negative;
         unsigned style;
@@ -209,10 +209,18 @@ TEST(CInterface, ReadsBackAmountSignStyleAndWhereItFails) {
         {"伍角", QUENLITH_OK, "0.50", 50, 0, QUENLITH_NO_WHOLE_AFTER_JIAO, QUENLITH_READ_OK, 0},
         {"壹拾萬零柒仟圓正", QUENLITH_OK, "107000.00", 10700000, 0,
          QUENLITH_WHOLE_EXACT | QUENLITH_ZERO_WAN, QUENLITH_READ_OK, 0},
-        {"壹仟玖圆整", QUENLITH_NOT_CAPITALS, "", 0, 0, 0, QUENLITH_READ_MISSING_ZERO, 3},
-        {"伍分整", QUENLITH_NOT_CAPITALS, "", 0, 0, 0, QUENLITH_READ_WHOLE_AFTER_FEN, 3},
-        {"壹贰圆整", QUENLITH_NOT_CAPITALS, "", 0, 0, 0, QUENLITH_READ_MISSING_UNIT, 2},
-        {"", QUENLITH_NOT_CAPITALS, "", 0, 0, 0, QUENLITH_READ_EMPTY, 1},
+        {"壹仟玖圆整", QUENLITH_NOT_CAPITALS, "缺少“零”", 0, 0, 0, QUENLITH_READ_MISSING_ZERO, 3},
+        {"伍分整", QUENLITH_NOT_CAPITALS, "“分”后不能有“整”", 0, 0, 0,
+         QUENLITH_READ_WHOLE_AFTER_FEN, 3},
+        {"壹贰圆整", QUENLITH_NOT_CAPITALS, "“壹”后缺少单位", 0, 0, 0, QUENLITH_READ_MISSING_UNIT,
+         2},
+        {"", QUENLITH_NOT_CAPITALS, "空行，没有大写金额", 0, 0, 0, QUENLITH_READ_EMPTY, 1},
+        {"壹佰元", QUENLITH_NOT_CAPITALS, "“元”后缺少“整”", 0, 0, 0, QUENLITH_READ_MISSING_WHOLE,
+         4},
+        {"壹佰元零角伍分", QUENLITH_NOT_CAPITALS, "“零”后不能写“角”", 0, 0, 0,
+         QUENLITH_READ_ZERO_WITH_UNIT, 5},
+        {"人民幣負零元整", QUENLITH_NOT_CAPITALS, "金额为零，不能写“負”", 0, 0, 0,
+         QUENLITH_READ_NEGATIVE_ZERO, 4},
     };
     for (const Case& c : cases) {
         quenlith_reading reading;
@@ -221,15 +229,11 @@ TEST(CInterface, ReadsBackAmountSignStyleAndWhereItFails) {
             return quenlith_read(c.text.data(), c.text.size(), &reading, out, capacity, written);
         });
         EXPECT_EQ(answer.status, c.status) << c.text;
+        EXPECT_EQ(answer.text, c.answer) << c.text;
         if (c.status == QUENLITH_OK) {
-            EXPECT_EQ(answer.text, c.answer) << c.text;
             EXPECT_EQ(reading.fen, c.fen) << c.text;
             EXPECT_EQ(reading.negative, c.negative) << c.text;
             EXPECT_EQ(reading.style, c.style) << c.text;
-        } else {
-            EXPECT_EQ(answer.text,
-                      quenlith::ReadErrorMessage(static_cast<quenlith::ReadError>(c.error)))
-                << c.text;
         }
         EXPECT_EQ(reading.error, c.error) << c.text;
         EXPECT_EQ(reading.position, c.position) << c.text;

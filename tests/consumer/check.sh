@@ -82,6 +82,9 @@ done
 # The C example: C99 with every warning an error, through pkg-config and find_package.
 if [[ -n $cc ]]; then
     cflags=$(sed 's/-stdlib=[^ ]*//' <<<"$cxxflags")
+    # A sanitized library carries C++ sanitizer checks, whose runtime the C
+    # driver leaves out unless asked, with the C++ library that runtime needs.
+    [[ $ldflags == *-fsanitize=* ]] && ldflags+=" -fsanitize-link-c++-runtime -lstdc++"
     expected_c=$'壹亿壹仟圆整\n人民币壹亿壹仟元整\n100001000.00'
     $cc $cflags -std=c99 -pedantic -Wall -Wextra -Werror "$here/c/main.c" -o "$work/cheque-c" \
         $(pkg-config --cflags --libs quenlith-shared) $ldflags 2>"$work/log" ||

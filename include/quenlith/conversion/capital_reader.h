@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -74,5 +75,13 @@ QUENLITH_EXPORT std::string_view ReadErrorMessage(ReadError error) noexcept;
 // 壹佰元零角伍分, "“零”后不能写“角”"; for 壹拾一圆整, "“一”不是大写数字或单位".
 // Front ends that have the text show this one.
 QUENLITH_EXPORT std::string ReadErrorMessage(const CapitalReading& reading, std::string_view text);
+
+// The longest reason ReadErrorMessage gives, in bytes.
+inline constexpr std::size_t kMaxReadMessageBytes = 128;
+
+// The same reason into `out`, with no allocation; returns its length, which
+// is more than `out` holds when it did not fit (then `out` holds its start).
+QUENLITH_EXPORT std::size_t ReadErrorMessageTo(const CapitalReading& reading, std::string_view text,
+                                               std::span<char> out) noexcept;
 
 } // namespace quenlith
