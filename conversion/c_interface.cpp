@@ -273,10 +273,16 @@ int quenlith_check(const char* capitals, std::size_t capitals_length, const char
         reading->negative = read.negative ? 1 : 0;
         reading->error = static_cast<std::int32_t>(read.error);
     }
+    if (!read) {
+        // The reason as quenlith_read gives it, quoting the text's own characters.
+        std::array<char, kMaxReadMessageBytes> reason;
+        return answer(
+            QUENLITH_NOT_CAPITALS,
+            {reason.data(), ReadErrorMessageTo(read, view(capitals, capitals_length), reason)}, out,
+            capacity, written);
+    }
     std::array<char, kMaxCheckMessageBytes> line;
     const std::string_view message(line.data(), CheckMessageTo(check, separator, line));
-    if (!read)
-        return answer(QUENLITH_NOT_CAPITALS, message, out, capacity, written);
     if (verdict) {
         switch (check.verdict) {
         case CheckVerdict::Unread:

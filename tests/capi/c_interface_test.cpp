@@ -408,8 +408,10 @@ TEST(CInterface, CheckRefusesATextAsReadingDoes) {
         EXPECT_EQ(a.answer.status, QUENLITH_NOT_CAPITALS);
         EXPECT_EQ(a.reading.error, QUENLITH_READ_MISSING_WHOLE);
         EXPECT_EQ(a.reading.position, 3u);
-        EXPECT_EQ(a.answer.text, quenlith::ReadErrorMessage(quenlith::ReadError::MissingWhole));
+        EXPECT_EQ(a.answer.text, "“圆”后缺少“整”");
     }
+    // The reason quotes the text's own characters, as quenlith_read's does.
+    EXPECT_EQ(check("壹佰元", "100").answer.text, "“元”后缺少“整”");
     const CheckAnswer read = check("人民币壹拾万零柒仟元伍角叁分", "107000.53");
     EXPECT_EQ(read.reading.fen, 10700053u);
     EXPECT_EQ(read.reading.style,
