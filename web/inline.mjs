@@ -9,9 +9,13 @@ import { join } from 'node:path';
 const [folder, output] = process.argv.slice(2);
 const read = (name) => readFileSync(join(folder, name), 'utf8');
 const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
-const css = read('style.css');
-const js = read('app.js');
-let html = read('index.html');
+// Comments and indentation are left out, which is safe here: no string or
+// template literal of app.js spans lines, and no CSS string holds /*.
+const css = read('style.css').replace(/\/\*[^]*?\*\//g, '').replace(/\n\s+/g, '\n')
+  .replace(/\n+/g, '\n');
+const js = read('app.js').split('\n').map((line) => line.trim())
+  .filter((line) => line !== '' && !line.startsWith('//')).join('\n') + '\n';
+let html = read('index.html').replace(/\s*<!--[^]*?-->/g, '');
 const replace = (from, to) => {
   if (!html.includes(from)) throw new Error(`index.html lacks ${from}`);
   html = html.replace(from, () => to);
