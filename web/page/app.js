@@ -72,15 +72,20 @@
   // ---- Decimal separator: the browser's language, by the window's rule ----
 
   let separator = '.';
-  function readSeparator() {
-    let text = '';
+  // The language's own separator text, asked while the core loads (the
+  // browser's number formatting takes a while to start).
+  function localeSeparator() {
     try {
       const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-      text = (parts.find((p) => p.type === 'decimal') || {}).value || '';
+      return (parts.find((p) => p.type === 'decimal') || {}).value || '';
     } catch (e) {
-      text = '';
+      return '';
     }
-    separator = q.decimalSeparatorFrom(text);
+  }
+  let localeText = null;
+  function readSeparator() {
+    separator = q.decimalSeparatorFrom(localeText === null ? localeSeparator() : localeText);
+    localeText = null;
     EdtN.placeholder = `例如 123${separator}45`;
   }
 
@@ -413,6 +418,9 @@
   function failed(e) {
     status(`载入失败：${e && e.message ? e.message : e}`);
   }
+  setTimeout(() => {
+    if (!q) localeText = localeSeparator();
+  }, 0);
   // The core is asked for only now, so that it never holds up the fields.
   const coreScript = document.createElement('script');
   coreScript.src = 'quenlith.js';
