@@ -70,7 +70,6 @@ template <typename Handler> void EachInputLine(Handler& handler, Messages& messa
         }
         keep(rest);
     }
-    // A last line without newline; a file that holds only the mark has none.
     // A last line without newline; an input that is only the mark has none.
     if ((!pending.empty() && !(lineNumber == 0 && pending == kByteOrderMark)) || pendingTooLong)
         finishLine(pending);

@@ -235,7 +235,8 @@ constexpr std::string_view kBiVariant = "幣";
 // check at all; then the writer's row alone decides. It gives up on the
 // first character that is not ours, and a text it does not accept goes to
 // the slow road.
-CapitalReading readWellFormed(std::string_view text) {
+// Inlined into ReadCapitals: the reading it returns is copied out otherwise.
+[[gnu::always_inline]] inline CapitalReading readWellFormed(std::string_view text) {
     const std::size_t n = text.size() / 3;
     if (text.size() % 3 != 0 || n > rules::kMaxTokens)
         return failure(ReadError::NotCapital, 0);

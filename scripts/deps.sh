@@ -8,6 +8,9 @@ set -euo pipefail
 # own translations put the edit boxes' menus in the user's language.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fontconfig fonts-wqy-microhei
           qt6-translations-l10n)
+# The window notices its X11 windows destroyed by another program (the event
+# layouts of <xcb/xcb.h>).
+packages+=(libxcb1-dev)
 case ${1:-test} in
   run) ;;
   test)

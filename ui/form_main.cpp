@@ -6,6 +6,7 @@
 #include "platform/information.h"
 #include "platform/qt/application.h"
 #include "platform/qt/clipboard.h"
+#include <quenlith/amount_field.h>
 #include <quenlith/amount_text.h>
 
 #include <string>
@@ -48,7 +49,17 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(408, 187);
+    EdtN->setMaxLength(static_cast<int>(kAmountFieldMaxChars));
+    EdtC->setMaxLength(static_cast<int>(kResultFieldMaxChars));
     StuBar->showMessage(QString::fromUtf8(texts::kReminder));
+}
+
+void TFormMain::forgetResult() {
+    // A result left beside an amount it does not belong to would be pasted
+    // as that amount's.
+    EdtC->setText(QString());
+    if (StuBar->currentMessage() == QString::fromUtf8(texts::kCopied))
+        StuBar->showMessage(QString());
 }
 
 void TFormMain::BtnExitClick() {
@@ -64,15 +75,18 @@ void TFormMain::BtnChangeClick() {
             AmountToCapitals(amount, result);
             EdtC->setText(QString::fromStdString(result));
         } catch (const EConvertError&) {
+            forgetResult();
             platform::ShowInformation(texts::kNotANumber);
             focusAndSelect(EdtN);
             return;
         } catch (...) {
+            forgetResult();
             platform::ShowInformation(texts::kOtherFailure);
             focusAndSelect(EdtN);
             return;
         }
         if (!ConvertOK) {
+            forgetResult();
             focusAndSelect(EdtN);
             return;
         }
@@ -87,6 +101,8 @@ void TFormMain::BtnClearClick() {
     RunCommand([this] {
         EdtN->setText(QString());
         EdtC->setText(QString());
+        // Blanked first, the line shows the contact anew (and a screen
+        // reader announces it) also when it already showed it.
         StuBar->showMessage(QString());
         StuBar->showMessage(QString::fromUtf8(texts::kContactLine));
         EdtN->setFocus();
@@ -112,6 +128,8 @@ void TFormMain::BtnCopyClick() {
         Clipboard().Clear();
         Clipboard().SetText(EdtC->text());
         focusAndSelect(EdtC);
+        // Blanked first, so that a copy right after a conversion shows its
+        // notice anew instead of leaving the line as it was.
         StuBar->showMessage(QString());
         StuBar->showMessage(QString::fromUtf8(texts::kCopied));
     });
@@ -119,6 +137,10 @@ void TFormMain::BtnCopyClick() {
 
 void TFormMain::EdtNPasteRefused() {
     StuBar->showMessage(QString::fromUtf8(texts::kPasteTooLong));
+}
+
+void TFormMain::EdtCPasteRefused() {
+    StuBar->showMessage(QString::fromUtf8(texts::kResultPasteTooLong));
 }
 
 QIcon ProgramIcon() {

@@ -44,6 +44,13 @@ public slots:
     void BtnCopyClick();
     // A paste into EdtN that does not fit: nothing was inserted; say so.
     void EdtNPasteRefused();
+    // The same for EdtC, whose limit is far larger.
+    void EdtCPasteRefused();
+
+private:
+    // After a refused amount: no result of an earlier amount stays in
+    // EdtC, and no notice says one was copied. The clipboard keeps it.
+    void forgetResult();
 };
 
 // The one instance, set when the application creates the window.

@@ -15,6 +15,11 @@ namespace quenlith {
 // trillion yuan with sign and two decimals, and room for a separator.
 inline constexpr std::size_t kAmountFieldMaxChars = 16;
 
+// The most characters the result field holds: far beyond any capital text
+// (the longest, with every prefix, is under 50), yet a paste of a whole
+// document into it is refused rather than stalling the field.
+inline constexpr std::size_t kResultFieldMaxChars = 32767;
+
 // What a paste puts into the amount field: the first line of `text` (it
 // ends at LF or at CR, so "1\r2" gives "1"), without the bytes 0 to 32 at
 // both ends. Works on UTF-8 and UTF-16 alike; the view points into `text`.

@@ -18,6 +18,8 @@ inline constexpr char kContactLine[] = "业务联系："
                                        "www.quenlith.example";
 // A paste that does not fit the amount field inserts nothing.
 inline constexpr char kPasteTooLong[] = "粘贴失败，金额数字不能超过16个字符";
+// The same for the result field (kResultFieldMaxChars).
+inline constexpr char kResultPasteTooLong[] = "粘贴失败，转换结果不能超过32767个字符";
 // The clipboard refused the result: the window's exception message, and the
 // box that shows it with the full stop the last-resort error box adds.
 inline constexpr char kCannotOpenClipboard[] = "Cannot open clipboard";

@@ -3,8 +3,10 @@
 #include "platform/error_text.h"
 #include "platform/qt/clipboard_keeper.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/outside_destruction.h"
 #include <quenlith/amount_text.h>
 
+#include <QDialog>
 #include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -51,10 +53,23 @@ TApplication::TApplication(int& argc, char** argv)
       m_errorBox(showErrorBox) {
     InstallFontSubstitutes();
     LoadQtTranslations(QLocale::system());
+    // Every text the program shows is Chinese: a right-to-left user's
+    // language, which Qt's translations would otherwise impose, must not
+    // mirror the window and its boxes. Set explicitly, it also outlasts
+    // later translations.
+    setLayoutDirection(Qt::LeftToRight);
     readDecimalSeparator();
+    if (platformName() == QLatin1String("xcb")) {
+        m_outsideDestruction = std::make_unique<OutsideDestructionFilter>(
+            [this](QWidget* window) { WindowDestroyedFromOutside(window); });
+        installNativeEventFilter(m_outsideDestruction.get());
+    }
 }
 
-TApplication::~TApplication() = default;
+TApplication::~TApplication() {
+    if (m_outsideDestruction)
+        removeNativeEventFilter(m_outsideDestruction.get());
+}
 
 TApplication* TApplication::instance() {
     return qobject_cast<TApplication*>(QCoreApplication::instance());
@@ -103,6 +118,26 @@ void TApplication::setSeparatorSource(SeparatorSource source) {
 
 void TApplication::readDecimalSeparator() {
     m_decimalSeparator = DecimalSeparatorFrom(m_separatorSource().toStdString());
+}
+
+void TApplication::WindowDestroyedFromOutside(QWidget* window) {
+    const auto closeWindow = [](QWidget* w) {
+        // A box's exec() returns only through done(); close() may be refused.
+        if (auto* dialog = qobject_cast<QDialog*>(w))
+            dialog->reject();
+        else
+            w->close();
+    };
+    if (window != m_mainForm.get()) {
+        closeWindow(window);
+        return;
+    }
+    for (QWidget* other : topLevelWidgets())
+        if (other != window && other->isVisible())
+            closeWindow(other);
+    window->close();
+    // Also when a box's own event loop is running: every loop ends.
+    QCoreApplication::exit(0);
 }
 
 void TApplication::ShowException(std::string_view message) {

@@ -14,6 +14,10 @@
 class QTranslator;
 
 namespace quenlith::platform::qt {
+class OutsideDestructionFilter;
+}
+
+namespace quenlith::platform::qt {
 
 class TApplication : public QApplication {
     Q_OBJECT
@@ -43,6 +47,9 @@ public:
             form.release()->setAttribute(Qt::WA_DeleteOnClose);
     }
 
+    // The main form, once created.
+    QWidget* MainForm() const { return m_mainForm.get(); }
+
     // Shows the main form centred on its screen and runs the message loop
     // until the main form closes; returns the loop's exit code.
     int Run();
@@ -62,6 +69,12 @@ public:
     // buttons of standard boxes) for `locale`; returns whether any were
     // found. The constructor loads them for the user's locale.
     bool LoadQtTranslations(const QLocale& locale);
+
+    // A window of the program that another program destroyed counts as
+    // closed: a box returns as if closed by its button, the main form ends
+    // the program (closing any box over it). Called by the native event
+    // filter that the constructor installs on X11; tests call it directly.
+    void WindowDestroyedFromOutside(QWidget* window);
 
     // Shows an exception's message as the platform's error box would.
     void ShowException(std::string_view message);
@@ -84,6 +97,7 @@ private:
     SeparatorSource m_separatorSource;
     ErrorBox m_errorBox;
     std::unique_ptr<QTranslator> m_qtTranslator;
+    std::unique_ptr<OutsideDestructionFilter> m_outsideDestruction;
     bool m_keepsClipboard = false;
 };
 

@@ -118,6 +118,10 @@ void KeepClipboardAfterExit(std::chrono::milliseconds patience) {
     // The keeper owning the clipboard shows here as the loss of ownership;
     // until this process has seen that, Qt would still offer the text to a
     // clipboard manager at exit and wait for it.
+    // The timer is connected to nothing on purpose: its timeouts wake the
+    // wait below every 10 ms, so that a keeper that ends without taking the
+    // clipboard (waitpid) and the patience running out are noticed even
+    // when no other event comes.
     QTimer tick;
     tick.start(10);
     QElapsedTimer clock;

@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include <quenlith/amount_field.h>
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -41,22 +43,14 @@ QString clipboardText(QClipboard::Mode mode) {
     return clipboard ? clipboard->text(mode) : QString();
 }
 
-bool isBlankOrControl(QChar c) {
-    return c.unicode() <= 32;
-}
-
 } // namespace
 
 QString PastedLine(const QString& text) {
-    qsizetype end = 0;
-    while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
-        ++end;
-    qsizetype first = 0;
-    while (first < end && isBlankOrControl(text[first]))
-        ++first;
-    while (end > first && isBlankOrControl(text[end - 1]))
-        --end;
-    return text.mid(first, end - first);
+    const QStringView all(text);
+    const std::u16string_view line =
+        PasteLine(std::u16string_view(all.utf16(), static_cast<std::size_t>(all.size())));
+    return QString(reinterpret_cast<const QChar*>(line.data()),
+                   static_cast<qsizetype>(line.size()));
 }
 
 bool TEdit::PasteText(const QString& text) {
@@ -185,15 +179,21 @@ void TLabel::applyTextColor() {
     if (!m_textColor.isValid())
         return;
     QPalette colours = palette();
-    const QColor readable = ReadableOn(m_textColor, colours.color(QPalette::Window));
+    // The window's other groups may have other colours (an inactive window
+    // is often drawn lighter or darker); each gets the colour that reads on
+    // its own background.
+    bool changed = false;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor readable = ReadableOn(m_textColor, colours.color(group, QPalette::Window));
+        if (colours.color(group, QPalette::WindowText) != readable) {
+            colours.setColor(group, QPalette::WindowText, readable);
+            changed = true;
+        }
+    }
     // Setting the palette raises another PaletteChange; it then finds the
-    // colour in place and stops.
-    if (colours.color(QPalette::Active, QPalette::WindowText) == readable &&
-        colours.color(QPalette::Inactive, QPalette::WindowText) == readable)
-        return;
-    colours.setColor(QPalette::Active, QPalette::WindowText, readable);
-    colours.setColor(QPalette::Inactive, QPalette::WindowText, readable);
-    setPalette(colours);
+    // colours in place and stops.
+    if (changed)
+        setPalette(colours);
 }
 
 double ContrastRatio(const QColor& a, const QColor& b) {

@@ -41,8 +41,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 };
 
-// The line a paste inserts: `text` up to its first line break, without the
-// bytes 0 to 32 at either end.
+// The line a paste inserts: the core's PasteLine of `text` (its first line,
+// ending at LF or CR, without the bytes 0 to 32 at either end).
 QString PastedLine(const QString& text);
 
 // A push button whose access key (Alt and the underlined letter) clicks it

@@ -53,9 +53,12 @@ TEST(AmountField, FitsUpToSixteenCharacters) {
     EXPECT_FALSE(FitsAmountField(1, static_cast<std::size_t>(-1))); // no wrap-around
 }
 
-TEST(AmountField, PasteNoticeNamesTheLimit) {
+TEST(AmountField, PasteNoticesNameTheLimits) {
     EXPECT_NE(std::string_view(quenlith::texts::kPasteTooLong)
                   .find(std::to_string(kAmountFieldMaxChars) + "个字符"),
+              std::string_view::npos);
+    EXPECT_NE(std::string_view(quenlith::texts::kResultPasteTooLong)
+                  .find(std::to_string(quenlith::kResultFieldMaxChars) + "个字符"),
               std::string_view::npos);
 }
 

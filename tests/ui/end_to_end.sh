@@ -64,6 +64,18 @@ expect_one_line 1 "cannot open the display :$free" "xvfb-run" -- \
 expect_one_line 1 "platform plugin" "QT_DEBUG_PLUGINS=1" -- \
     env QT_QPA_PLATFORM=no-such-platform "$app"
 
+# The program's own options answer on the terminal, with no display at all.
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+version=$("${nodisplay[@]}" "$app" --version 2>&1) || fail "--version: status $?: $version"
+[[ $version =~ ^quenlith\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed: $version"
+[[ $("${nodisplay[@]}" "$app" -v 2>&1) == "$version" ]] || fail "-v is not --version"
+help=$("${nodisplay[@]}" "$app" --help 2>&1) || fail "--help: status $?: $help"
+for text in "Usage:" "--help" "--version" "capital numerals" "-platform"; do
+    [[ $help == *"$text"* ]] || fail "--help lacks [$text]: $help"
+done
+# Qt's one-dash options are words, not letters: -stylesheet holds an h.
+expect_one_line 1 "xvfb-run" -- "${nodisplay[@]}" "$app" -stylesheet none.qss
+
 # ---- The window ----
 
 # The decimal separator comes from the locale the program starts in.
@@ -163,6 +175,27 @@ xdotool type --delay 20 "5"
 xdotool key alt+g
 wait_clipboard "伍圆整"
 
+# A refused amount takes the result before it away, and a box destroyed by
+# another program (a crashing window manager, an X tool) counts as closed:
+# the window goes on. German: "1.000" has a thousands separator.
+xdotool key shift+Tab
+xdotool type --delay 20 "1.000"
+xdotool key Return
+poll 10 shown '^Information$' || fail "no information box for 1.000"
+xdotool windowclose "$(visible '^Information$')"
+poll 5 gone '^Information$' || fail "the destroyed box is still shown"
+poll 5 focused "$window" || fail "no focus in the window after the box was destroyed"
+clipboard_is "伍圆整" || fail "the refusal changed the clipboard to [$(clipboard)]"
+# The result field is empty: what is typed at its end is all that copies.
+xdotool key Tab End
+xdotool type --delay 20 "z"
+xdotool key alt+c
+wait_clipboard "z"
+xdotool key alt+r
+xdotool type --delay 20 "5"
+xdotool key Return
+wait_clipboard "伍圆整"
+
 # Alt+X ends the program at once, without a question ...
 xdotool key alt+x
 ended() { ! kill -0 "$1" 2>/dev/null; }
@@ -182,4 +215,55 @@ server_pids+=($!)
 wait_clipboard "other"
 no_keeper() { [[ -z $(keeper_pids) ]]; }
 poll 5 no_keeper || fail "the clipboard keeper did not end"
+
+# A keeper started on an empty clipboard takes it.
+for pid in "${server_pids[@]}"; do kill "$pid" 2>/dev/null; done
+server_pids=()
+poll 5 clipboard_is "" || fail "the clipboard did not empty: [$(clipboard)]"
+printf '壹圆整' | "$(readlink -f "$app")" --keep-clipboard &
+wait_clipboard "壹圆整"
+printf 'other' | xclip -quiet -selection clipboard -i 2>/dev/null &
+server_pids+=($!)
+wait_clipboard "other"
+poll 5 no_keeper || fail "the clipboard keeper did not end"
+
+# start_window: the program anew, with the keyboard in its window
+start_window() {
+    "$app" 2>"$work/app.log" &
+    app_pid=$!
+    poll 10 shown '^Quenlith' || fail "no window: $(cat "$work/app.log")"
+    window=$(visible '^Quenlith')
+    xdotool windowfocus --sync "$window"
+}
+# end_window_with HOW: the program ends within five seconds with status 0
+end_window_with() {
+    poll 5 ended "$app_pid" || fail "$1 did not end the program"
+    wait "$app_pid"
+    status=$?
+    app_pid=""
+    [[ $status -eq 0 ]] || fail "$1: exit status $status: $(cat "$work/app.log")"
+}
+
+# Another program takes the clipboard before Alt+X: it keeps its text, and
+# no keeper is left behind.
+start_window
+xdotool type --delay 20 "6"
+xdotool key Return
+wait_clipboard "陆圆整"
+printf 'taken' | xclip -quiet -selection clipboard -i 2>/dev/null &
+server_pids+=($!)
+wait_clipboard "taken"
+xdotool key alt+x
+end_window_with "Alt+X"
+[[ -z $(keeper_pids) ]] || fail "a keeper is left behind"
+clipboard_is "taken" || fail "the clipboard changed to [$(clipboard)]"
+
+# The main window destroyed from outside under a box ends the program, as
+# closing it does.
+start_window
+xdotool type --delay 20 "x"
+xdotool key Return
+poll 10 shown '^Information$' || fail "no information box for x"
+xdotool windowclose "$window"
+end_window_with "destroying the main window under a box"
 echo "ok: end to end"

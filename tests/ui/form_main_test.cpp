@@ -57,6 +57,7 @@ class FormMainTest : public QObject {
 private:
     std::unique_ptr<TFormMain> m_form;
     std::vector<QString> m_boxes;
+    std::vector<QString> m_resultsBesideBoxes; // what EdtC showed with each box
     std::unique_ptr<quenlith::platform::ScopedInformationBox> m_recorder;
 
     QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
@@ -79,9 +80,11 @@ private slots:
     void init() {
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         m_boxes.clear();
+        m_resultsBesideBoxes.clear();
         m_recorder = std::make_unique<quenlith::platform::ScopedInformationBox>(
             [this](std::string_view message) {
                 m_boxes.push_back(QString::fromUtf8(message.data(), qsizetype(message.size())));
+                m_resultsBesideBoxes.push_back(m_form ? m_form->EdtC->text() : QString());
             });
         m_form = std::make_unique<TFormMain>();
         FormMain = m_form.get();
@@ -259,35 +262,56 @@ private slots:
         QVERIFY(m_boxes.empty());
     }
 
-    // Each refusal shows one box and hands the amount back selected; the
-    // clipboard and the status line stay as they were.
+    // Each refusal shows one box and hands the amount back selected. The
+    // result of the amount before goes, already while the box is up, and so
+    // does the notice that it was copied; the clipboard keeps it.
     void refusesTheAmount_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("result"); // what EdtC shows afterwards
-        const QString previous = QStringLiteral("previous");
-        QTest::newRow("empty") << "" << texts::kNotANumber << previous;
-        QTest::newRow("blank inside") << "1 000" << texts::kNotANumber << previous;
-        QTest::newRow("thousands separator") << "1,000" << texts::kNotANumber << previous;
-        QTest::newRow("full-width digits") << "１２３" << texts::kNotANumber << previous;
-        QTest::newRow("beyond a double") << "1E400" << texts::kOtherFailure << previous;
+        QTest::newRow("empty") << "" << texts::kNotANumber;
+        QTest::newRow("blank inside") << "1 000" << texts::kNotANumber;
+        QTest::newRow("thousands separator") << "1,000" << texts::kNotANumber;
+        QTest::newRow("full-width digits") << "１２３" << texts::kNotANumber;
+        QTest::newRow("beyond a double") << "1E400" << texts::kOtherFailure;
         QTest::newRow("ten trillion") << "10000000000000"
-                                      << "系统提示：本软件只能将小于十万亿元的小写金额转换为大写"
-                                      << "";
+                                      << "系统提示：本软件只能将小于十万亿元的小写金额转换为大写";
     }
     void refusesTheAmount() {
         QFETCH(QString, typed);
         QFETCH(QString, box);
-        QFETCH(QString, result);
-        m_form->EdtC->setText(QStringLiteral("previous"));
+        typeAmount(QStringLiteral("500"));
+        pressEnter(m_form->EdtN);
+        QCOMPARE(m_form->EdtC->text(), QStringLiteral("伍佰圆整"));
+        QCOMPARE(status(), QString::fromUtf8(texts::kCopied));
         typeAmount(typed);
         pressEnter(m_form->EdtN);
         QCOMPARE(m_boxes, std::vector<QString>{box});
         QVERIFY(wholeTextSelected(m_form->EdtN));
         QCOMPARE(m_form->EdtN->text(), typed);
-        QCOMPARE(m_form->EdtC->text(), result);
-        QCOMPARE(clipboardText(), QStringLiteral("before"));
-        QCOMPARE(status(), QString::fromUtf8(texts::kReminder));
+        QCOMPARE(m_form->EdtC->text(), QString());
+        QCOMPARE(clipboardText(), QStringLiteral("伍佰圆整"));
+        QCOMPARE(status(), QString());
+        // The range message comes from the conversion itself, before the
+        // command can empty the field.
+        if (box != QString::fromUtf8(texts::kNotANumber) &&
+            box != QString::fromUtf8(texts::kOtherFailure))
+            return;
+        QCOMPARE(m_resultsBesideBoxes, std::vector<QString>{QString()});
+    }
+
+    // A refusal takes away only the copied notice: the reminder and the
+    // contact line stay, and a clipboard filled elsewhere is not touched.
+    void refusalKeepsOtherNotices() {
+        for (const QString& notice :
+             {QString::fromUtf8(texts::kReminder), QString::fromUtf8(texts::kContactLine)}) {
+            m_form->StuBar->showMessage(notice);
+            m_form->EdtC->setText(QStringLiteral("壹圆整"));
+            typeAmount(QStringLiteral("x"));
+            pressEnter(m_form->EdtN);
+            QCOMPARE(status(), notice);
+            QVERIFY(m_form->EdtC->text().isEmpty());
+            QCOMPARE(clipboardText(), QStringLiteral("before"));
+        }
     }
 
     void convertsNormallyAfterAnOverflow() {
@@ -358,6 +382,15 @@ private slots:
         QCOMPARE(spy.size(), 3);
         QVERIFY(spy.at(1).at(0).toString().isEmpty());
         QCOMPARE(spy.at(2).at(0).toString(), QString::fromUtf8(texts::kCopied));
+        // So does clear, also when the contact line is already shown.
+        spy.clear();
+        m_form->BtnClear->click();
+        m_form->BtnClear->click();
+        QStringList shown;
+        for (const auto& arguments : spy)
+            shown << arguments.at(0).toString();
+        const QString contact = QString::fromUtf8(texts::kContactLine);
+        QCOMPARE(shown, QStringList({QString(), contact, QString(), contact}));
     }
 
     void tabVisitsTheControlsInOrder() {
@@ -386,6 +419,8 @@ private slots:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("refused");
+        // A document pasted by mistake: more than the result field holds.
+        static const std::string huge(40000, '8');
         struct Row {
             const char* name;
             bool intoAmount;
@@ -398,20 +433,23 @@ private slots:
         const Row rows[] = {
             {"cell with line break", true, "", false, "123.45\n", "123.45", false},
             {"CR LF", true, "", false, "123.45\r\n", "123.45", false},
+            {"CR alone ends the line", true, "", false, "1\r2", "1", false},
             {"first line only", true, "", false, "1\n2\n", "1", false},
             {"blanks and tab trimmed", true, "", false, " \t1234567890123.45 \n",
              "1234567890123.45", false},
             {"too long", true, "", false, "12345678901234567", "", true},
             {"too long beside text", true, "1234567890", false, "ABCDEFG", "1234567890", true},
             {"replaces the selection", true, "9999999999999999", true, "123.45", "123.45", false},
-            {"result field: first line, no limit", false, "", false,
+            {"result field: first line", false, "", false,
              "玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分\n",
-             "玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分", false}};
+             "玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分", false},
+            {"result field: too long", false, "壹圆整", false, huge.c_str(), "壹圆整", true}};
         for (const QString route : {"Ctrl+V", "Shift+Insert", "context menu", "drop"}) {
             for (const Row& r : rows) {
                 // The other routes share the rules: two rows each suffice.
                 if (route != "Ctrl+V" && QByteArray(r.name) != "cell with line break" &&
-                    QByteArray(r.name) != "too long")
+                    QByteArray(r.name) != "too long" &&
+                    QByteArray(r.name) != "result field: too long")
                     continue;
                 QTest::addRow("%s, %s", qPrintable(route), r.name)
                     << route << r.intoAmount << QString::fromUtf8(r.before) << r.selectAll
@@ -461,7 +499,10 @@ private slots:
             menu->close();
         }
         QCOMPARE(edit->text(), after);
-        QCOMPARE(status(), QString::fromUtf8(refused ? texts::kPasteTooLong : texts::kReminder));
+        const char* notice = !refused     ? texts::kReminder
+                             : intoAmount ? texts::kPasteTooLong
+                                          : texts::kResultPasteTooLong;
+        QCOMPARE(status(), QString::fromUtf8(notice));
     }
 
     // The access keys act inside the handling of the key, as Enter does:
@@ -617,24 +658,108 @@ private slots:
     }
 
     // The labels follow the palette: a dark one gets a readable red, a
-    // light one the maroon again.
+    // light one the maroon again; in the active window and in an inactive
+    // one, whose background may differ.
     void labelsFollowThePalette() {
         const QPalette original = m_form->palette();
         QPalette dark = original;
         dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
         dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Inactive, QPalette::Window, QColor(0x80, 0x80, 0x80));
         for (const auto& [palette, maroon] :
              {std::pair<QPalette, bool>{dark, false}, {original, true}}) {
             m_form->setPalette(palette);
             for (QLabel* label :
                  {static_cast<QLabel*>(m_form->LblN), static_cast<QLabel*>(m_form->LblC)}) {
-                const QColor text = label->palette().color(QPalette::WindowText);
-                const QColor window = label->palette().color(QPalette::Window);
-                QCOMPARE(window, palette.color(QPalette::Window));
-                QVERIFY(quenlith::platform::qt::ContrastRatio(text, window) >= 4.5);
-                QCOMPARE(text == QColor(0x80, 0, 0), maroon);
+                for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                    const QColor text = label->palette().color(group, QPalette::WindowText);
+                    const QColor window = label->palette().color(group, QPalette::Window);
+                    QCOMPARE(window, palette.color(group, QPalette::Window));
+                    QVERIFY2(quenlith::platform::qt::ContrastRatio(text, window) >= 4.5,
+                             qPrintable(QStringLiteral("group %1: %2 on %3")
+                                            .arg(group)
+                                            .arg(text.name(), window.name())));
+                    QCOMPARE(text == QColor(0x80, 0, 0), maroon);
+                }
             }
         }
+    }
+
+    // Every text is Chinese: a right-to-left language's translations must
+    // not mirror the window, its status line or its boxes.
+    void leftToRightWhateverTheLanguage() {
+        auto* app = TApplication::instance();
+        QVERIFY(app->LoadQtTranslations(QLocale(QLocale::Persian, QLocale::Iran)));
+        QCoreApplication::processEvents();
+        m_recorder.reset(); // the real box
+        quenlith::platform::qt::BindInformationSeamToBox();
+        bool boxLeftToRight = false;
+        int iconX = -1, textX = -1;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            boxLeftToRight = box->isLeftToRight();
+            const auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+            const auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (icon && text) {
+                iconX = icon->geometry().center().x();
+                textX = text->geometry().center().x();
+            }
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        typeAmount(QStringLiteral("x"));
+        pressEnter(m_form->EdtN);
+        quenlith::platform::SetInformationBox({});
+        const bool applicationLeftToRight = QGuiApplication::layoutDirection() == Qt::LeftToRight;
+        const bool formLeftToRight = m_form->isLeftToRight() && m_form->StuBar->isLeftToRight();
+        app->LoadQtTranslations(QLocale::c());
+        QVERIFY(applicationLeftToRight);
+        QVERIFY(formLeftToRight);
+        QVERIFY(boxLeftToRight);
+        QVERIFY2(iconX >= 0 && iconX < textX,
+                 qPrintable(QStringLiteral("icon at %1, text at %2").arg(iconX).arg(textX)));
+    }
+
+    // A window that another program destroyed counts as closed: a box
+    // returns as if its button had been pressed and the window goes on;
+    // the main form gone ends the program, also from under a box.
+    void aWindowDestroyedFromOutsideCountsAsClosed() {
+        auto* app = TApplication::instance();
+        m_recorder.reset();
+        quenlith::platform::qt::BindInformationSeamToBox();
+        QTimer::singleShot(0, [app] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                app->WindowDestroyedFromOutside(box);
+        });
+        typeAmount(QStringLiteral("x"));
+        pressEnter(m_form->EdtN); // returns only once the box is closed
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QVERIFY(wholeTextSelected(m_form->EdtN));
+        typeAmount(QStringLiteral("5"));
+        pressEnter(m_form->EdtN);
+        QCOMPARE(clipboardText(), QStringLiteral("伍圆整"));
+
+        m_form->hide(); // only the main form keeps the loop running
+        if (!app->MainForm())
+            app->CreateForm(FormMain);
+        auto* mainForm = qobject_cast<TFormMain*>(app->MainForm());
+        QVERIFY(mainForm);
+        bool boxShown = false;
+        QTimer::singleShot(0, [&] {
+            mainForm->EdtN->setText(QStringLiteral("x"));
+            QTimer::singleShot(0, [&] {
+                boxShown = QApplication::activeModalWidget() != nullptr;
+                app->WindowDestroyedFromOutside(mainForm);
+            });
+            mainForm->BtnChange->click(); // the box's loop runs inside
+        });
+        QCOMPARE(app->Run(), 0);
+        QVERIFY(boxShown);
+        QVERIFY(!mainForm->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+        quenlith::platform::SetInformationBox({});
     }
 
     // The edit boxes' context menus in the user's language.
