@@ -41,6 +41,12 @@ inline constexpr char kNotCapitalDate[] = "不是正确的大写日期";
 // A date in figures that is not a real day in the form YYYY-MM-DD.
 inline constexpr char kNotADate[] = "系统提示：请输入正确的日期，写作年-月-日，如2026-01-15";
 
+// The check of a capital text against the amount in figures (核对).
+inline constexpr char kCheckMatches[] = "与金额数字相符";
+inline constexpr char kCheckDiffers[] = "与金额数字不符";
+inline constexpr char kCheckCapitals[] = "大写金额";
+inline constexpr char kCheckFigures[] = "金额数字";
+
 // Why an amount from a spreadsheet or a bank export is refused by the tool.
 inline constexpr char kSeparatorMisplaced[] =
     "系统提示：千位分隔符的位置不对，整数部分应从右往左每三位一组，如1,234,567.89";
