@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/writer_spelling.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -84,48 +86,7 @@ CapitalStyle canonical(std::uint64_t fen, bool negative, CapitalStyle style,
 // writer whether any style writes exactly this text for it. The text is
 // accepted when one does.
 std::optional<CapitalReading> plainRead(std::string_view text) {
-    auto blankAtStart = [](std::string_view t) -> std::size_t {
-        if (t.empty())
-            return 0;
-        if (static_cast<unsigned char>(t[0]) <= 32)
-            return 1;
-        return t.starts_with("\u3000") ? 3 : t.starts_with("\u00a0") ? 2 : 0;
-    };
-    auto blankAtEnd = [](std::string_view t) -> std::size_t {
-        if (t.empty())
-            return 0;
-        if (static_cast<unsigned char>(t.back()) <= 32)
-            return 1;
-        return t.ends_with("\u3000") ? 3 : t.ends_with("\u00a0") ? 2 : 0;
-    };
-    while (const std::size_t n = blankAtStart(text))
-        text.remove_prefix(n);
-    while (const std::size_t n = blankAtEnd(text))
-        text.remove_suffix(n);
-    if (text.ends_with("。")) {
-        text.remove_suffix(3);
-        while (const std::size_t n = blankAtEnd(text))
-            text.remove_suffix(n);
-    }
-    static const std::map<std::string_view, std::string_view> kVariants = {
-        {"貳", "贰"}, {"參", "叁"}, {"叄", "叁"}, {"陸", "陆"}, {"億", "亿"},
-        {"萬", "万"}, {"圓", "圆"}, {"負", "负"}, {"幣", "币"},
-    };
-    std::string plain;
-    std::vector<std::string_view> characters;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const std::size_t n = std::min<std::size_t>(b < 0x80   ? 1
-                                                    : b < 0xe0 ? 2
-                                                    : b < 0xf0 ? 3
-                                                               : 4,
-                                                    text.size() - i);
-        std::string_view c = text.substr(i, n);
-        if (const auto v = kVariants.find(c); v != kVariants.end())
-            c = v->second;
-        plain += c;
-        i += n;
-    }
+    const std::string plain = quenlith_test::WriterSpelling(text);
     std::string_view rest = plain;
     const bool prefix = rest.starts_with("人民币");
     if (prefix)
