@@ -2,18 +2,13 @@
 
 #include <quenlith/messages.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <span>
 #include <string>
 
 namespace quenlith::cli {
 
 void Refusal::set(std::size_t position, std::string_view reason) {
-    const std::string located = texts::AtCharacter(position, reason);
-    const int n = std::snprintf(m_text, sizeof m_text, "系统提示：%.*s",
-                                static_cast<int>(located.size()), located.data());
-    m_size = n < 0 ? 0 : std::min(static_cast<std::size_t>(n), sizeof m_text - 1);
+    m_size = texts::RefusalTo(position, reason, m_text, sizeof m_text);
 }
 
 char* AmountWriter::convertGeneral(std::string_view text, bool truncated, char* out) {

@@ -5,6 +5,7 @@
 #include <quenlith/amount_field.h>
 #include <quenlith/amount_text.h>
 #include <quenlith/conversion/capital_amount.h>
+#include <quenlith/conversion/capital_check.h>
 #include <quenlith/conversion/capital_reader.h>
 #include <quenlith/conversion/cheque_date.h>
 #include <quenlith/conversion/style_text.h>
@@ -250,6 +251,56 @@ int quenlith_read(const char* text, std::size_t length, quenlith_reading* readin
     char amount[kMaxFenTextBytes];
     return answer(QUENLITH_OK, {amount, FormatFenTo(read.fen, read.negative, '.', amount)}, out,
                   capacity, written);
+}
+
+int quenlith_check(const char* capitals, std::size_t capitals_length, const char* figures,
+                   std::size_t figures_length, char separator, quenlith_reading* reading,
+                   int* verdict, char* out, std::size_t capacity, std::size_t* written) {
+    if (reading)
+        *reading = {};
+    if (verdict)
+        *verdict = QUENLITH_CHECK_READ_ONLY;
+    if (!validText(capitals, capitals_length) || !validText(figures, figures_length) ||
+        !validSeparator(separator))
+        return badArgument(out, capacity, written);
+    const CapitalCheck check =
+        CheckCapitals(view(capitals, capitals_length), view(figures, figures_length), separator);
+    const CapitalReading& read = check.reading;
+    if (reading) {
+        reading->fen = read.fen;
+        reading->position = read.position;
+        reading->style = bitsOf(read.style);
+        reading->negative = read.negative ? 1 : 0;
+        reading->error = static_cast<std::int32_t>(read.error);
+    }
+    if (!read) {
+        // The reason as quenlith_read gives it, quoting the text's own characters.
+        std::array<char, kMaxReadMessageBytes> reason;
+        return answer(
+            QUENLITH_NOT_CAPITALS,
+            {reason.data(), ReadErrorMessageTo(read, view(capitals, capitals_length), reason)}, out,
+            capacity, written);
+    }
+    std::array<char, kMaxCheckMessageBytes> line;
+    const std::string_view message(line.data(), CheckMessageTo(check, separator, line));
+    if (verdict) {
+        switch (check.verdict) {
+        case CheckVerdict::Unread:
+        case CheckVerdict::ReadOnly:
+            *verdict = QUENLITH_CHECK_READ_ONLY;
+            break;
+        case CheckVerdict::FiguresRefused:
+            *verdict = QUENLITH_CHECK_FIGURES_REFUSED;
+            break;
+        case CheckVerdict::Matches:
+            *verdict = QUENLITH_CHECK_MATCHES;
+            break;
+        case CheckVerdict::Differs:
+            *verdict = QUENLITH_CHECK_DIFFERS;
+            break;
+        }
+    }
+    return answer(QUENLITH_OK, message, out, capacity, written);
 }
 
 int quenlith_parse_style(const char* text, std::size_t length, unsigned* style,

@@ -774,8 +774,10 @@ std::string ReadErrorMessage(const CapitalReading& reading, std::string_view tex
 }
 
 std::string ReadErrorReport(const CapitalReading& reading, std::string_view text) {
-    return texts::AtCharacter(reading.error == ReadError::Empty ? 0 : reading.position,
-                              ReadErrorMessage(reading, text));
+    const std::string reason = ReadErrorMessage(reading, text);
+    char out[kMaxReadMessageBytes + 64];
+    return {out, texts::RefusalTo(reading.error == ReadError::Empty ? 0 : reading.position, reason,
+                                  out, sizeof out)};
 }
 
 } // namespace quenlith

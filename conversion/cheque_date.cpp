@@ -316,8 +316,9 @@ CalendarDate dateOfNumber(std::int64_t days) {
 } // namespace
 
 std::string DateErrorReport(const DateReading& reading) {
-    return texts::AtCharacter(reading.error == DateError::Empty ? 0 : reading.position,
-                              DateErrorMessage(reading.error));
+    char out[256];
+    return {out, texts::RefusalTo(reading.error == DateError::Empty ? 0 : reading.position,
+                                  DateErrorMessage(reading.error), out, sizeof out)};
 }
 
 std::optional<CalendarDate> DateOfSerial(double serial, CalendarDate nullDate) noexcept {

@@ -8,6 +8,8 @@
 #include <quenlith/conversion/capital_amount.h>
 #include <quenlith/conversion/capital_reader.h>
 
+#include "../tests/support/writer_spelling.h"
+
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -24,56 +26,7 @@ using namespace quenlith;
     std::abort();
 }
 
-std::size_t blankAtStart(std::string_view t) {
-    if (t.empty())
-        return 0;
-    if (static_cast<unsigned char>(t.front()) <= 32)
-        return 1;
-    return t.starts_with("\u3000") ? 3 : t.starts_with("\u00a0") ? 2 : 0;
-}
-
-std::size_t blankAtEnd(std::string_view t) {
-    if (t.empty())
-        return 0;
-    if (static_cast<unsigned char>(t.back()) <= 32)
-        return 1;
-    return t.ends_with("\u3000") ? 3 : t.ends_with("\u00a0") ? 2 : 0;
-}
-
-// The text as the writer would spell it: blanks and a closing 。 taken
-// off, the traditional and variant forms replaced.
-std::string writerSpelling(std::string_view text) {
-    while (const std::size_t n = blankAtStart(text))
-        text.remove_prefix(n);
-    while (const std::size_t n = blankAtEnd(text))
-        text.remove_suffix(n);
-    if (text.ends_with("。")) {
-        text.remove_suffix(3);
-        while (const std::size_t n = blankAtEnd(text))
-            text.remove_suffix(n);
-    }
-    constexpr std::array<std::array<std::string_view, 2>, 9> kVariants = {{
-        {"貳", "贰"},
-        {"參", "叁"},
-        {"叄", "叁"},
-        {"陸", "陆"},
-        {"億", "亿"},
-        {"萬", "万"},
-        {"圓", "圆"},
-        {"負", "负"},
-        {"幣", "币"},
-    }};
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); i += 3) {
-        std::string_view ch = text.substr(i, 3);
-        for (const auto& [variant, simplified] : kVariants) {
-            if (ch == variant)
-                ch = simplified;
-        }
-        out += ch;
-    }
-    return out;
-}
+using quenlith_test::WriterSpelling;
 
 bool validUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
@@ -115,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         broken("an accepted amount beyond the range");
     CapitalBuffer buffer;
     const auto again = CapitalsOfFen(reading.fen, reading.negative, reading.style, buffer);
-    if (!again || *again != writerSpelling(text))
+    if (!again || *again != WriterSpelling(text))
         broken("an accepted text is not what its style writes for its amount");
     return 0;
 }

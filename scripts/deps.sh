@@ -22,6 +22,9 @@ case ${1:-test} in
     # The input method's add-on: fcitx5 and its development files, and a real
     # fcitx5 typed into from an xterm.
     packages+=(fcitx5 fcitx5-modules-dev libfcitx5core-dev libfcitx5utils-dev xterm imagemagick)
+    # The PostgreSQL extension: the server and its headers, and
+    # pg_virtualenv for the throw-away clusters its tests run in.
+    packages+=(postgresql-15 postgresql-server-dev-15 postgresql-common)
     # The Calc add-in: the office's SDK, a headless Calc and its Python
     # bridge, which the add-in's tests drive; pdftoppm draws its screenshot.
     packages+=(libreoffice-dev libreoffice-calc-nogui python3-uno poppler-utils)

@@ -39,6 +39,24 @@ else
     fcitx5_deb=""
 fi
 
+# The PostgreSQL extension, where the server's development files are installed.
+pg_deb=""
+if command -v pg_config >/dev/null && [[ -f $(pg_config --includedir-server)/postgres.h ]]; then
+    pg_major=$(pg_config --version | sed -E 's/^PostgreSQL ([0-9]+).*/\1/')
+    pg_libdir=$(pg_config --pkglibdir)
+    pg_extdir=$(pg_config --sharedir)/extension
+    pg_deb=build/deb/postgresql-${pg_major}-quenlith_${version}_${arch}.deb
+    [[ -f $pg_deb ]] || fail "postgresql-${pg_major}-quenlith not built: $(ls build/deb/*.deb 2>&1)"
+    pg_contents=$(dpkg-deb -c "$pg_deb" | awk '{print $6}')
+    for path in ".$pg_libdir/quenlith.so" ".$pg_extdir/quenlith.control" ".$pg_extdir/quenlith--1.0.sql" \
+                ./usr/share/doc/postgresql-${pg_major}-quenlith/copyright; do
+        grep -qxF "$path" <<<"$pg_contents" || fail "$pg_deb lacks $path"
+    done
+    [[ $(dpkg-deb -f "$pg_deb" Depends) == *"postgresql-$pg_major"* ]] ||
+        fail "$pg_deb does not depend on postgresql-$pg_major: $(dpkg-deb -f "$pg_deb" Depends)"
+    echo "built: $pg_deb"
+fi
+
 # The Calc add-in, where the LibreOffice SDK is installed: the extension
 # unpacked where the office finds bundled extensions.
 calc_deb=build/deb/libreoffice-quenlith_${version}_${arch}.deb
@@ -103,7 +121,7 @@ echo "contents and dependencies: ok ($depends)"
 
 # ---- lintian: errors fail, warnings are shown ----
 
-for package in "$deb" "$dev" "$lib" "$py" ${fcitx5_deb:+"$fcitx5_deb"} ${calc_deb:+"$calc_deb"}; do
+for package in "$deb" "$dev" "$lib" "$py" ${fcitx5_deb:+"$fcitx5_deb"} ${pg_deb:+"$pg_deb"} ${calc_deb:+"$calc_deb"}; do
     lintian --fail-on error --display-info --tag-display-limit 0 "$package" >build/lintian.log 2>&1 ||
         { cat build/lintian.log; fail "lintian reports errors for $package"; }
     echo "lintian $(basename "$package"): no errors$(grep -c '^[WI]:' build/lintian.log | sed 's/^/, tags: /')"
@@ -123,17 +141,18 @@ fi
 
 work=$(mktemp -d)
 chmod 755 "$work" # apt reads the package as its own unprivileged user
-cp "$deb" "$lib" "$py" ${fcitx5_deb:+"$fcitx5_deb"} ${calc_deb:+"$calc_deb"} "$work/"
+cp "$deb" "$lib" "$py" ${fcitx5_deb:+"$fcitx5_deb"} ${pg_deb:+"$pg_deb"} ${calc_deb:+"$calc_deb"} "$work/"
 local_deb=$work/$(basename "$deb")
 local_debs=("$local_deb" "$work/$(basename "$lib")" "$work/$(basename "$py")")
 [[ -n $fcitx5_deb ]] && local_debs+=("$work/$(basename "$fcitx5_deb")")
+[[ -n $pg_deb ]] && local_debs+=("$work/$(basename "$pg_deb")")
 [[ -n $calc_deb ]] && local_debs+=("$work/$(basename "$calc_deb")")
 # What the install brings: quenlith, the Python module with its library, the
 # input method's add-on, and any dependency not yet installed. Exactly these
 # are purged afterwards, whatever else changes meanwhile.
 added=$(apt-get install -s -qq --no-install-recommends "${local_debs[@]}" | awk '/^Inst /{print $2}')
 for package in quenlith libquenlith1 python3-quenlith ${fcitx5_deb:+fcitx5-quenlith} \
-               ${calc_deb:+libreoffice-quenlith}; do
+               ${pg_deb:+postgresql-$pg_major-quenlith} ${calc_deb:+libreoffice-quenlith}; do
     grep -qx $package <<<"$added" || fail "apt would not install $package: $added"
 done
 echo "installing: ${added//$'\n'/ }"
@@ -185,6 +204,26 @@ if [[ -n $fcitx5_deb ]]; then
     grep -qx 'Library=quenlith' /usr/share/fcitx5/addon/quenlith.conf || fail "quenlith.conf names another library"
     missing=$(ldd "$fcitx5_addon_dir/quenlith.so" | grep 'not found') && fail "the add-on lacks: $missing"
     echo "installed fcitx5-quenlith: ok"
+fi
+
+# The extension as a database user meets it: CREATE EXTENSION in a
+# throw-away cluster of the system's server, a voucher query, an error.
+if [[ -n $pg_deb ]]; then
+    [[ -f $pg_libdir/quenlith.so && -f $pg_extdir/quenlith.control ]] ||
+        fail "postgresql-$pg_major-quenlith's files are not where the server looks"
+    (cd "$work" && LANG=C.UTF-8 LC_ALL=C.UTF-8 pg_virtualenv -t -v "$pg_major" \
+        psql -X -q -At -v ON_ERROR_STOP=1 -c 'CREATE EXTENSION quenlith' \
+        -c "SELECT rmb_capitals(amount, '元 正 人民币') || ' ' || rmb_amount(rmb_capitals(amount)) || ' ' || rmb_date(day)
+            FROM (VALUES (1409.505, date '2026-01-15')) AS voucher(amount, day)" \
+        -c "DO \$\$ BEGIN PERFORM rmb_amount('壹仟玖圆整'); EXCEPTION WHEN invalid_text_representation THEN RAISE NOTICE 'refused: %', SQLERRM; END \$\$" \
+        -c 'DROP EXTENSION quenlith') >"$work/pg.out" 2>"$work/pg.log" ||
+        { cat "$work/pg.out" "$work/pg.log"; fail "CREATE EXTENSION quenlith in a throw-away cluster"; }
+    # pg_virtualenv says what it creates and drops on the same output.
+    grep -qxF "人民币壹仟肆佰零玖元伍角壹分 1409.51 贰零贰陆年零壹月壹拾伍日" "$work/pg.out" ||
+        fail "the installed extension's voucher query: $(cat "$work/pg.out")"
+    grep -qF 'refused: 系统提示：第3个字：缺少“零”' "$work/pg.log" ||
+        fail "the installed extension's refusal: $(cat "$work/pg.log")"
+    echo "installed postgresql-$pg_major-quenlith, CREATE EXTENSION and a voucher query: ok"
 fi
 
 # The add-in as the office finds it, in a fresh profile: a formula in headless Calc.
@@ -246,6 +285,7 @@ for package in $added; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" &&
         fail "$package is still installed"
 done
-[[ ! -e /usr/bin/quenlith-cli && ! -e $entry && ! -e $fcitx5_addon_dir/quenlith.so && ! -e $calc_dir ]] ||
+[[ ! -e /usr/bin/quenlith-cli && ! -e $entry && ! -e $fcitx5_addon_dir/quenlith.so &&
+   ! -e ${pg_libdir:-/nonexistent}/quenlith.so && ! -e $calc_dir ]] ||
     fail "files left after purge"
 echo "removed again: ok"

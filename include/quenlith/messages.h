@@ -2,8 +2,9 @@
 // kept in the core so that every front end shows the same words.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
-#include <string>
+#include <cstdio>
 #include <string_view>
 
 namespace quenlith::texts {
@@ -40,6 +41,12 @@ inline constexpr char kNotCapitalDate[] = "不是正确的大写日期";
 // A date in figures that is not a real day in the form YYYY-MM-DD.
 inline constexpr char kNotADate[] = "系统提示：请输入正确的日期，写作年-月-日，如2026-01-15";
 
+// The check of a capital text against the amount in figures (核对).
+inline constexpr char kCheckMatches[] = "与金额数字相符";
+inline constexpr char kCheckDiffers[] = "与金额数字不符";
+inline constexpr char kCheckCapitals[] = "大写金额";
+inline constexpr char kCheckFigures[] = "金额数字";
+
 // Why an amount from a spreadsheet or a bank export is refused by the tool.
 inline constexpr char kSeparatorMisplaced[] =
     "系统提示：千位分隔符的位置不对，整数部分应从右往左每三位一组，如1,234,567.89";
@@ -52,13 +59,30 @@ inline constexpr char kScientific[] =
 // A capital amount that reads, but as another amount than the one in figures beside it.
 inline constexpr char kCapitalsDiffer[] = "大写金额与小写金额不符";
 
-// A reason with the character it concerns (from 1), as every program shows a
-// text it could not read: "第4个字：缺少“零”"; the reason alone for position 0.
-inline std::string AtCharacter(std::size_t position, std::string_view reason) {
-    std::string text;
-    if (position != 0)
-        text.append("第").append(std::to_string(position)).append("个字：");
-    return text.append(reason);
+// A text that was refused, in the form the window's messages take, with
+// the character at fault (counted from 1) when there is one:
+// "系统提示：第3个字：缺少“零”"; "系统提示：" and the reason when `position`
+// is 0. Writes into `out` as much as fits with a NUL after it (an empty
+// `out` gets nothing) and returns the bytes written before the NUL.
+// Cutting the message short where the room ends is what is asked for.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-truncation"
+#endif
+inline std::size_t RefusalTo(std::size_t position, std::string_view reason, char* out,
+                             std::size_t capacity) noexcept {
+    if (capacity == 0)
+        return 0;
+    const int reasonBytes = static_cast<int>(std::min<std::size_t>(reason.size(), 4096));
+    const int n = position == 0
+                      ? std::snprintf(out, capacity, "系统提示：%.*s", reasonBytes, reason.data())
+                      : std::snprintf(out, capacity, "系统提示：第%zu个字：%.*s", position,
+                                      reasonBytes, reason.data());
+    return n < 0 ? 0 : std::min(static_cast<std::size_t>(n), capacity - 1);
 }
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 } // namespace quenlith::texts

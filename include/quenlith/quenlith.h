@@ -165,6 +165,25 @@ typedef struct quenlith_reading {
 QUENLITH_API int quenlith_read(const char* text, size_t length, quenlith_reading* reading,
                                char* out, size_t capacity, size_t* written);
 
+/* What quenlith_check found beside the reading. */
+enum quenlith_check_verdict {
+    QUENLITH_CHECK_READ_ONLY = 0,       /* no figures to compare with: empty or blanks */
+    QUENLITH_CHECK_FIGURES_REFUSED = 1, /* the figures are no amount the window writes */
+    QUENLITH_CHECK_MATCHES = 2,         /* the text says the amount of the figures */
+    QUENLITH_CHECK_DIFFERS = 3          /* it says another amount */
+};
+
+/* Checks the capital text `capitals` against the amount typed as
+ * `figures` (read as quenlith_capitals reads it, with `separator`), as a
+ * clerk checks a cheque. A refused text: QUENLITH_NOT_CAPITALS as
+ * quenlith_read. Otherwise QUENLITH_OK, `*verdict` says what was found and
+ * `out` holds the line to show, both amounts with `separator`:
+ * 与金额数字不符：大写金额 123.46，金额数字 123.45 (or 相符), or 大写金额：123.45
+ * when there are no figures. `reading` and `verdict` may be NULL. */
+QUENLITH_API int quenlith_check(const char* capitals, size_t capitals_length, const char* figures,
+                                size_t figures_length, char separator, quenlith_reading* reading,
+                                int* verdict, char* out, size_t capacity, size_t* written);
+
 /* ---- Styles as text ---- */
 
 /* Parses a style written as words ("元 正 人民币", "元，零", "" for the

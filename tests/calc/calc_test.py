@@ -182,8 +182,8 @@ def check_fods(office, tool, path, work):
             check(amount_cell.getError() == 0 and "%.2f" % amount_cell.getValue() == out[0],
                   "RMBAMOUNT(%s) = %r, the tool: %s" % (text, amount_cell.getString(), out[0]))
         else:
-            # The tool's message less its "系统提示：" is the cell's reason.
-            reason = messages[0].split("系统提示：", 1)[1]
+            # The tool's message, after where it came from, is the cell's reason.
+            reason = messages[0].split(": ", 2)[-1]
             check(shown(check_cell) == reason, "RMBCHECK(%s) = %r, the tool: %r"
                   % (text, shown(check_cell), reason))
             check(amount_cell.getError() != 0, "RMBAMOUNT(%s) is an error value" % text)
@@ -221,7 +221,7 @@ CASES = [  # formula, what the cell shows (None: an error value)
     ('=RMBAMOUNT("壹佰元")', None),
     ('=RMBAMOUNT(Z1)', ""),
     ('=RMBAMOUNT(5)', None),
-    ('=RMBCHECK("壹佰元")', "第4个字：“元”后缺少“整”"),
+    ('=RMBCHECK("壹佰元")', "系统提示：第4个字：“元”后缺少“整”"),
     ('=RMBCHECK("壹佰圆整";100)', ""),
     ('=RMBCHECK("壹佰圆整";100.004)', ""),
     ('=RMBCHECK("壹佰圆整";100.005)', "大写金额与小写金额不符"),

@@ -338,3 +338,98 @@ TEST(CInterface, TextsAndStatusMessages) {
 }
 
 } // namespace
+
+namespace {
+
+struct CheckAnswer {
+    Answer answer;
+    int verdict;
+    quenlith_reading reading;
+};
+
+CheckAnswer check(std::string_view capitals, std::string_view figures, char separator = '.') {
+    CheckAnswer result{};
+    result.verdict = -1;
+    result.answer = call([&](char* out, std::size_t capacity, std::size_t* written) {
+        return quenlith_check(capitals.data(), capitals.size(), figures.data(), figures.size(),
+                              separator, &result.reading, &result.verdict, out, capacity, written);
+    });
+    return result;
+}
+
+TEST(CInterface, CheckComparesTheTextWithTheFigures) {
+    struct Case {
+        std::string_view capitals, figures;
+        char separator;
+        int verdict;
+        std::string_view line;
+    };
+    static constexpr Case cases[] = {
+        {"壹佰贰拾叁圆肆角伍分", "123.45", '.', QUENLITH_CHECK_MATCHES,
+         "与金额数字相符：大写金额 123.45，金额数字 123.45"},
+        {"壹佰贰拾叁圆肆角陆分", "123.45", '.', QUENLITH_CHECK_DIFFERS,
+         "与金额数字不符：大写金额 123.46，金额数字 123.45"},
+        // The figures are rounded as the window rounds them, blanks and all.
+        {"人民币壹佰贰拾叁元肆角伍分", " 123.454 ", '.', QUENLITH_CHECK_MATCHES,
+         "与金额数字相符：大写金额 123.45，金额数字 123.45"},
+        {"贰圆陆角柒分", "2.675", '.', QUENLITH_CHECK_MATCHES,
+         "与金额数字相符：大写金额 2.67，金额数字 2.67"},
+        {"壹佰贰拾叁圆肆角伍分", "123,45", ',', QUENLITH_CHECK_MATCHES,
+         "与金额数字相符：大写金额 123,45，金额数字 123,45"},
+        // The sign counts, except on zero.
+        {"负伍圆整", "5", '.', QUENLITH_CHECK_DIFFERS,
+         "与金额数字不符：大写金额 -5.00，金额数字 5.00"},
+        {"负伍圆整", "-5", '.', QUENLITH_CHECK_MATCHES,
+         "与金额数字相符：大写金额 -5.00，金额数字 -5.00"},
+        {"零", "-0", '.', QUENLITH_CHECK_MATCHES, "与金额数字相符：大写金额 0.00，金额数字 0.00"},
+        {"壹万圆整", "1000", '.', QUENLITH_CHECK_DIFFERS,
+         "与金额数字不符：大写金额 10000.00，金额数字 1000.00"},
+        // No figures: the reading alone.
+        {"壹拾万零柒仟圆伍角叁分", "", '.', QUENLITH_CHECK_READ_ONLY, "大写金额：107000.53"},
+        {"壹拾万零柒仟圆伍角叁分", "  ", '.', QUENLITH_CHECK_READ_ONLY, "大写金额：107000.53"},
+        // Figures the window refuses: the reading and the window's reason.
+        {"壹圆整", "1,000", '.', QUENLITH_CHECK_FIGURES_REFUSED,
+         "大写金额：1.00。系统提示：请输入正确的金额数据"},
+        {"壹圆整", "10000000000000", '.', QUENLITH_CHECK_FIGURES_REFUSED,
+         "大写金额：1.00。系统提示：本软件只能将小于十万亿元的小写金额转换为大写"},
+    };
+    for (const Case& c : cases) {
+        const CheckAnswer a = check(c.capitals, c.figures, c.separator);
+        EXPECT_EQ(a.answer.status, QUENLITH_OK) << c.capitals << " " << c.figures;
+        EXPECT_EQ(a.verdict, c.verdict) << c.capitals << " " << c.figures;
+        EXPECT_EQ(a.answer.text, c.line) << c.capitals << " " << c.figures;
+    }
+}
+
+TEST(CInterface, CheckRefusesATextAsReadingDoes) {
+    // 壹圆 lacks its end: the reason points past the last character.
+    for (const std::string_view figures : {""sv, "1"sv}) {
+        const CheckAnswer a = check("壹圆", figures);
+        EXPECT_EQ(a.answer.status, QUENLITH_NOT_CAPITALS);
+        EXPECT_EQ(a.reading.error, QUENLITH_READ_MISSING_WHOLE);
+        EXPECT_EQ(a.reading.position, 3u);
+        EXPECT_EQ(a.answer.text, "“圆”后缺少“整”");
+    }
+    // The reason quotes the text's own characters, as quenlith_read's does.
+    EXPECT_EQ(check("壹佰元", "100").answer.text, "“元”后缺少“整”");
+    const CheckAnswer read = check("人民币壹拾万零柒仟元伍角叁分", "107000.53");
+    EXPECT_EQ(read.reading.fen, 10700053u);
+    EXPECT_EQ(read.reading.style,
+              unsigned{QUENLITH_UNIT_COMMON | QUENLITH_PREFIX | QUENLITH_ZERO_WAN});
+    EXPECT_EQ(check("壹圆整", "1", ',').answer.status, QUENLITH_OK);
+    EXPECT_EQ(check("壹圆整", "1", '1').answer.status, QUENLITH_BAD_ARGUMENT);
+    EXPECT_EQ(call([](char* out, std::size_t capacity, std::size_t* written) {
+                  return quenlith_check(nullptr, 3, "1", 1, '.', nullptr, nullptr, out, capacity,
+                                        written);
+              }).status,
+              QUENLITH_BAD_ARGUMENT);
+    // Too little room: nothing but the room needed.
+    std::size_t written = 0;
+    char small[8];
+    EXPECT_EQ(
+        quenlith_check("壹圆整", 9, "1", 1, '.', nullptr, nullptr, small, sizeof small, &written),
+        QUENLITH_NO_ROOM);
+    EXPECT_GT(written, sizeof small);
+}
+
+} // namespace

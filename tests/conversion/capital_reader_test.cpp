@@ -1,7 +1,10 @@
 #include <quenlith/conversion/capital_amount.h>
 #include <quenlith/conversion/capital_reader.h>
+#include <quenlith/messages.h>
 
 #include <gtest/gtest.h>
+
+#include "../support/writer_spelling.h"
 
 #include <algorithm>
 #include <array>
@@ -83,48 +86,7 @@ CapitalStyle canonical(std::uint64_t fen, bool negative, CapitalStyle style,
 // writer whether any style writes exactly this text for it. The text is
 // accepted when one does.
 std::optional<CapitalReading> plainRead(std::string_view text) {
-    auto blankAtStart = [](std::string_view t) -> std::size_t {
-        if (t.empty())
-            return 0;
-        if (static_cast<unsigned char>(t[0]) <= 32)
-            return 1;
-        return t.starts_with("\u3000") ? 3 : t.starts_with("\u00a0") ? 2 : 0;
-    };
-    auto blankAtEnd = [](std::string_view t) -> std::size_t {
-        if (t.empty())
-            return 0;
-        if (static_cast<unsigned char>(t.back()) <= 32)
-            return 1;
-        return t.ends_with("\u3000") ? 3 : t.ends_with("\u00a0") ? 2 : 0;
-    };
-    while (const std::size_t n = blankAtStart(text))
-        text.remove_prefix(n);
-    while (const std::size_t n = blankAtEnd(text))
-        text.remove_suffix(n);
-    if (text.ends_with("。")) {
-        text.remove_suffix(3);
-        while (const std::size_t n = blankAtEnd(text))
-            text.remove_suffix(n);
-    }
-    static const std::map<std::string_view, std::string_view> kVariants = {
-        {"貳", "贰"}, {"參", "叁"}, {"叄", "叁"}, {"陸", "陆"}, {"億", "亿"},
-        {"萬", "万"}, {"圓", "圆"}, {"負", "负"}, {"幣", "币"},
-    };
-    std::string plain;
-    std::vector<std::string_view> characters;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const std::size_t n = std::min<std::size_t>(b < 0x80   ? 1
-                                                    : b < 0xe0 ? 2
-                                                    : b < 0xf0 ? 3
-                                                               : 4,
-                                                    text.size() - i);
-        std::string_view c = text.substr(i, n);
-        if (const auto v = kVariants.find(c); v != kVariants.end())
-            c = v->second;
-        plain += c;
-        i += n;
-    }
+    const std::string plain = quenlith_test::WriterSpelling(text);
     std::string_view rest = plain;
     const bool prefix = rest.starts_with("人民币");
     if (prefix)
@@ -577,6 +539,27 @@ TEST(CapitalReading, RefusesLongTextsWithoutReadingThemWhole) {
     EXPECT_EQ(reading.position, 4u);
 }
 
+TEST(CapitalReading, RefusalLinesSayWhereAndWhyAndFitTheirRoom) {
+    namespace texts = quenlith::texts;
+    const std::string text = "壹仟玖圆整";
+    const auto reading = ReadCapitals(text);
+    char out[256];
+    std::size_t n =
+        texts::RefusalTo(reading.position, ReadErrorMessage(reading, text), out, sizeof out);
+    EXPECT_EQ(std::string_view(out, n), "系统提示：第3个字：缺少“零”");
+    EXPECT_EQ(out[n], '\0');
+    n = texts::RefusalTo(0, ReadErrorMessage(ReadError::Empty), out, sizeof out);
+    EXPECT_EQ(std::string_view(out, n),
+              std::string("系统提示：") + std::string(ReadErrorMessage(ReadError::Empty)));
+    // A short room keeps the start and stays terminated; no room writes nothing.
+    std::vector<char> small(8);
+    n = texts::RefusalTo(12, "缺少数字", small.data(), small.size());
+    EXPECT_EQ(n, 7u);
+    EXPECT_EQ(std::string_view(small.data(), n), std::string_view("系统提示：第12").substr(0, 7));
+    EXPECT_EQ(small[7], '\0');
+    EXPECT_EQ(texts::RefusalTo(12, "缺少数字", small.data(), 0), 0u);
+}
+
 } // namespace
 
 namespace {
@@ -586,9 +569,9 @@ TEST(CapitalReading, ReportsTheReasonWithTheCharacterAtFault) {
         const char* text;
         const char* report;
     } cases[] = {
-        {"壹佰元", "第4个字：“元”后缺少“整”"},
-        {"壹拾一圆整", "第3个字：“一”不是大写数字或单位"},
-        {"", "空行，没有大写金额"},
+        {"壹佰元", "系统提示：第4个字：“元”后缺少“整”"},
+        {"壹拾一圆整", "系统提示：第3个字：“一”不是大写数字或单位"},
+        {"", "系统提示：空行，没有大写金额"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(quenlith::ReadErrorReport(quenlith::ReadCapitals(c.text), c.text), c.report)

@@ -351,8 +351,10 @@ TEST(SheetSerial, EveryDayComesBackAndFollowsTheDayBefore) {
 
 TEST(SheetSerial, ReportsTheReasonWithItsCharacter) {
     EXPECT_EQ(quenlith::DateErrorReport(ReadChequeDate("贰零贰陆年零贰月叁拾日")),
-              std::string("第9个字：") + std::string(DateErrorMessage(DateError::NoSuchDay)));
-    EXPECT_EQ(quenlith::DateErrorReport(ReadChequeDate("")), DateErrorMessage(DateError::Empty));
+              std::string("系统提示：第9个字：") +
+                  std::string(DateErrorMessage(DateError::NoSuchDay)));
+    EXPECT_EQ(quenlith::DateErrorReport(ReadChequeDate("")),
+              std::string("系统提示：") + std::string(DateErrorMessage(DateError::Empty)));
 }
 
 } // namespace

@@ -1,18 +1,31 @@
 // The page's commands, as the window has them: convert, copy and clear, the
-// status line and the information box; and the check panel and the style
-// row. Every rule (parsing, writing, reading, trimming, the separator)
-// comes from the core through quenlith.js.
+// status line and the information box; and the style row, the check panel
+// and the cheque date. Every rule, number and text (parsing, writing,
+// reading, trimming, the separator, the amount field, the messages) comes
+// from the core through quenlith.js.
+//
+// The fields take input at once: while the core loads, what is typed goes
+// in, and what needs the core (a paste, a command, anything typed after a
+// paste) waits in `pending`, in order, for the core.
 'use strict';
 
-quenlithReady.then((q) => {
+(() => {
   const $ = (id) => document.getElementById(id);
   const EdtN = $('EdtN');
   const EdtC = $('EdtC');
   const StuBar = $('StuBar');
   const InfoBox = $('InfoBox');
-  const maxAmountLength = 16;
   const styleKey = 'quenlith.style';
-  let lastAmountText = ''; // the amount field's last text within 16 characters
+  let q = null; // the core, once loaded
+  let styleBits = 0; // the style row's, as the core numbers it
+  const pending = [];
+  let lastAmountText = ''; // the amount field's last text that fit
+
+  function withCore(fn) {
+    if (q) return fn();
+    pending.push(fn);
+    return undefined;
+  }
 
   // ---- Status line and information box ----
 
@@ -59,63 +72,31 @@ quenlithReady.then((q) => {
   // ---- Decimal separator: the browser's language, by the window's rule ----
 
   let separator = '.';
-  function readSeparator() {
-    let text = '';
+  // The language's own separator text, asked while the core loads (the
+  // browser's number formatting takes a while to start).
+  function localeSeparator() {
     try {
       const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-      text = (parts.find((p) => p.type === 'decimal') || {}).value || '';
+      return (parts.find((p) => p.type === 'decimal') || {}).value || '';
     } catch (e) {
-      text = '';
+      return '';
     }
-    separator = q.decimalSeparatorFrom(text);
+  }
+  let localeText = null;
+  function readSeparator() {
+    separator = q.decimalSeparatorFrom(localeText === null ? localeSeparator() : localeText);
+    localeText = null;
     EdtN.placeholder = `例如 123${separator}45`;
   }
 
-  // ---- Writing style, remembered in this browser ----
-
-  const styleControls = {
-    unit: $('StyleUnit'),
-    whole: $('StyleWhole'),
-    prefix: $('StylePrefix'),
-    allZeros: $('StyleAllZeros'),
-    wholeAfterJiao: $('StyleWholeAfterJiao'),
-  };
-  function currentStyle() {
-    return {
-      unit: styleControls.unit.value,
-      whole: styleControls.whole.value,
-      prefix: styleControls.prefix.checked,
-      allZeros: styleControls.allZeros.checked,
-      wholeAfterJiao: styleControls.wholeAfterJiao.checked,
-    };
-  }
-  function restoreStyle() {
-    let saved = {};
-    try {
-      saved = JSON.parse(localStorage.getItem(styleKey)) || {};
-    } catch (e) {
-      saved = {};
-    }
-    if (saved.unit === '元') styleControls.unit.value = '元';
-    if (saved.whole === '正') styleControls.whole.value = '正';
-    styleControls.prefix.checked = saved.prefix === true;
-    styleControls.allZeros.checked = saved.allZeros === true;
-    styleControls.wholeAfterJiao.checked = saved.wholeAfterJiao !== false;
-  }
-  $('StyleRow').addEventListener('change', () => {
-    try {
-      localStorage.setItem(styleKey, JSON.stringify(currentStyle()));
-    } catch (e) {
-      // Storage refused (private mode, file: pages in some browsers): the
-      // style still holds until the page is closed.
-    }
-  });
-
   // Printing shows the whole result, which the field may show only in part.
   const PrintOut = $('PrintOut');
+  let shown = null; // { amount, result } of the conversion the field shows
   function setResult(text) {
     EdtC.value = text;
     PrintOut.textContent = text;
+    if (text !== '' && !performance.getEntriesByName('quenlith-result').length)
+      performance.mark('quenlith-result');
   }
   EdtC.addEventListener('input', () => {
     PrintOut.textContent = EdtC.value;
@@ -123,14 +104,15 @@ quenlithReady.then((q) => {
 
   // ---- Clipboard ----
 
-  // Puts the selected result on the clipboard; the copy command of the
-  // document is the fallback where the asynchronous clipboard is refused.
-  async function toClipboard(text) {
+  // Puts `text` on the clipboard; the copy command of the document, on the
+  // selected `edit`, is the fallback where the asynchronous clipboard is
+  // refused.
+  async function toClipboard(text, edit) {
     try {
       await navigator.clipboard.writeText(text);
       return true;
     } catch (e) {
-      focusAndSelect(EdtC);
+      focusAndSelect(edit);
       try {
         return document.execCommand('copy');
       } catch (e2) {
@@ -138,55 +120,56 @@ quenlithReady.then((q) => {
       }
     }
   }
-  function clipboardFailed() {
-    showInformation('Cannot open clipboard.', () => focusAndSelect(EdtC));
+  async function copied(text, edit) {
+    if (await toClipboard(text, edit)) return true;
+    showInformation(q.texts.cannotOpenClipboard, () => focusAndSelect(edit));
+    return false;
   }
 
   // ---- The three commands ----
 
-  async function BtnChangeClick() {
+  // Writes the capitals of `amount`, shows them and copies them; a refused
+  // amount leaves no result, no copied-notice and the clipboard as it was.
+  async function writeResult(amount, focus) {
     let result;
     try {
-      result = q.toCapitals(EdtN.value, { separator, style: currentStyle() });
+      result = q.toCapitals(amount, { separator, style: styleBits });
     } catch (e) {
       if (!(e instanceof q.QuenlithError)) throw e;
-      // A refused amount empties the result; a text that is no amount
-      // leaves it as it was.
-      if (e.code === 'out-of-range') setResult('');
+      setResult('');
+      shown = null;
+      if (StuBar.textContent === q.texts.copied) status('');
       showInformation(e.message, () => focusAndSelect(EdtN));
       return;
     }
     setResult(result);
-    focusAndSelect(EdtC);
-    if (!(await toClipboard(EdtC.value))) {
-      clipboardFailed();
-      return;
-    }
-    status(q.texts.copied);
+    shown = { amount, result };
+    if (focus) focusAndSelect(EdtC);
+    if (await copied(EdtC.value, EdtC)) status(q.texts.copied);
   }
 
-  async function BtnCopyClick() {
+  const BtnChangeClick = () => withCore(() => writeResult(EdtN.value, true));
+
+  const BtnCopyClick = () => withCore(async () => {
     if (q.trim(EdtC.value) === '') {
       status(q.texts.nothingToCopy);
       return;
     }
-    if (!(await toClipboard(EdtC.value))) {
-      clipboardFailed();
-      return;
-    }
+    if (!(await copied(EdtC.value, EdtC))) return;
     focusAndSelect(EdtC);
     status('');
     status(q.texts.copied);
-  }
+  });
 
-  function BtnClearClick() {
+  const BtnClearClick = () => withCore(() => {
     EdtN.value = '';
     setResult('');
+    shown = null;
     lastAmountText = '';
     status('');
     status(q.texts.contactLine);
     EdtN.focus();
-  }
+  });
 
   $('BtnChange').addEventListener('click', BtnChangeClick);
   $('BtnCopy').addEventListener('click', BtnCopyClick);
@@ -219,17 +202,16 @@ quenlithReady.then((q) => {
     $(button).click();
   });
 
-  // ---- The amount field: 16 characters, pastes by the window's rules ----
+  // ---- The amount field: the core's size, pastes by the window's rules ----
 
   // A browser's maxlength would cut a paste silently and so change the
   // amount; typing is stopped here, and a paste goes in whole or not at all.
-  const fits = (edit, insert) =>
-    edit.value.length - (edit.selectionEnd - edit.selectionStart) + insert.length <=
-    maxAmountLength;
+  const fits = (insert) => q.amountField.fits(
+    EdtN.value.length - (EdtN.selectionEnd - EdtN.selectionStart), insert.length);
 
   function insertPasted(text) {
     const line = q.pasteLine(text);
-    if (!fits(EdtN, line)) {
+    if (!fits(line)) {
       status(q.texts.pasteTooLong);
       return;
     }
@@ -239,80 +221,214 @@ quenlithReady.then((q) => {
       lastAmountText = EdtN.value;
     }
   }
+  // An edit typed while a paste waits for the core, replayed after it.
+  function replayTyped(inputType, data) {
+    EdtN.focus();
+    if (inputType === 'insertText' && data) document.execCommand('insertText', false, data);
+    else if (inputType === 'deleteContentBackward') document.execCommand('delete');
+    else if (inputType === 'deleteContentForward') document.execCommand('forwardDelete');
+  }
   EdtN.addEventListener('paste', (e) => {
     e.preventDefault();
-    insertPasted(e.clipboardData ? e.clipboardData.getData('text/plain') : '');
+    const text = e.clipboardData ? e.clipboardData.getData('text/plain') : '';
+    withCore(() => insertPasted(text));
   });
   EdtN.addEventListener('drop', (e) => {
     e.preventDefault();
     EdtN.focus();
-    insertPasted(e.dataTransfer ? e.dataTransfer.getData('text/plain') : '');
+    const text = e.dataTransfer ? e.dataTransfer.getData('text/plain') : '';
+    withCore(() => insertPasted(text));
   });
   EdtN.addEventListener('beforeinput', (e) => {
-    if (e.inputType.startsWith('insert') && typeof e.data === 'string' && !fits(EdtN, e.data))
+    if (!q) {
+      // Typing goes in at once, unless a paste before it still waits.
+      if (pending.length > 0) {
+        e.preventDefault();
+        const { inputType, data } = e;
+        pending.push(() => replayTyped(inputType, data));
+      }
+      return;
+    }
+    if (e.inputType.startsWith('insert') && typeof e.data === 'string' && !fits(e.data))
       e.preventDefault();
   });
   // What beforeinput cannot stop (an input method's composition) is undone.
   EdtN.addEventListener('input', () => {
-    if (EdtN.value.length > maxAmountLength) {
+    if (!q) return;
+    if (!q.amountField.fits(0, EdtN.value.length)) {
       EdtN.value = lastAmountText;
     } else {
       lastAmountText = EdtN.value;
     }
   });
 
-  // ---- The check panel: a capital text read back ----
+  // ---- Writing style: words of the core's grammar, remembered here ----
 
-  const EdtRead = $('EdtRead');
-  const ReadResult = $('ReadResult');
-  function BtnReadClick() {
-    ReadResult.replaceChildren();
-    const text = EdtRead.value;
-    const line = document.createElement('p');
+  let styleControls = [];
+  function styleWords() {
+    return styleControls.filter((c) => c.tagName === 'SELECT' || c.checked)
+      .map((c) => c.value).join(' ');
+  }
+  function showStyle() {
+    const text = q.styleText(styleBits);
+    $('StyleText').textContent = text === '' ? '' : `样式：${text}`;
+    return text;
+  }
+  // Sets the controls to the bits of a style the row once made.
+  function restoreStyle() {
+    let bits = 0;
     try {
-      const read = q.readCapitals(text);
-      line.className = 'read-ok';
-      line.textContent = `金额：${read.amount}`;
-      ReadResult.append(line);
-      return;
+      bits = q.parseStyle(localStorage.getItem(styleKey) || '');
     } catch (e) {
-      if (!(e instanceof q.QuenlithError)) throw e;
-      line.className = 'read-fault';
-      line.textContent = `${e.message}（第 ${e.position} 个字）`;
-      ReadResult.append(line, markedText(text, e.position));
+      bits = 0; // storage refused, or an older page's style
     }
-  }
-  // The text with the character at `position` (from 1) marked; a position
-  // past the end marks the place where something is missing.
-  function markedText(text, position) {
-    const chars = Array.from(text);
-    const shown = document.createElement('p');
-    shown.className = 'read-text';
-    const mark = document.createElement('mark');
-    const at = Math.min(Math.max(position, 1), chars.length + 1) - 1;
-    if (at < chars.length) {
-      mark.textContent = chars[at];
-    } else {
-      mark.textContent = '\u00a0';
-      mark.className = 'at-end';
+    const wordBits = (word) => q.parseStyle(word);
+    const within = (word) => (bits & wordBits(word)) === wordBits(word);
+    for (const control of styleControls) {
+      if (control.tagName === 'SELECT') {
+        for (const option of control.options) if (within(option.value)) control.value = option.value;
+      } else {
+        control.checked = wordBits(control.value) !== 0 && within(control.value);
+      }
     }
-    mark.title = `第 ${position} 个字`;
-    shown.append(chars.slice(0, at).join(''), mark, chars.slice(at + 1).join(''));
-    return shown;
+    styleBits = q.parseStyle(styleWords());
+    showStyle();
   }
-  $('BtnRead').addEventListener('click', BtnReadClick);
-  onEnter(EdtRead, BtnReadClick);
+  const styleRowChanged = () => withCore(() => {
+    styleBits = q.parseStyle(styleWords());
+    try {
+      localStorage.setItem(styleKey, showStyle());
+    } catch (e) {
+      // Storage refused (private mode, file: pages in some browsers): the
+      // style still holds until the page is closed.
+    }
+    // The result on show is written again in the new style, and copied.
+    if (shown && EdtC.value === shown.result) writeResult(shown.amount, false);
+  });
 
-  // ---- Start ----
+  // ---- The panels after the fields, once the page is parsed ----
 
-  restoreStyle();
-  readSeparator();
-  window.addEventListener('languagechange', readSeparator);
-  for (const control of document.querySelectorAll('[disabled]')) control.disabled = false;
-  status(q.texts.reminder);
-  EdtN.focus();
-  document.documentElement.dataset.ready = 'true';
-  performance.mark('quenlith-ready');
-}).catch((e) => {
-  document.getElementById('StuBar').textContent = `载入失败：${e && e.message ? e.message : e}`;
-});
+  let writeDate = () => {}; // the date panel's, once it is there
+  function laterParts() {
+    styleControls = ['StyleUnit', 'StyleWhole', 'StylePrefix', 'StyleAllZeros',
+      'StyleNoWholeAfterJiao', 'StyleZeroYuan'].map($);
+    $('StyleRow').addEventListener('change', styleRowChanged);
+
+    // ---- The check panel: a capital text read back and held against the figures ----
+
+    const EdtRead = $('EdtRead');
+    const ReadResult = $('ReadResult');
+    const BtnReadClick = () => withCore(() => {
+      ReadResult.replaceChildren();
+      const text = EdtRead.value;
+      const line = document.createElement('p');
+      try {
+        const found = q.check(text, EdtN.value, { separator });
+        line.className = found.verdict === 'differs' ? 'read-fault' : 'read-ok';
+        line.dataset.verdict = found.verdict;
+        line.textContent = found.line;
+        ReadResult.append(line);
+      } catch (e) {
+        if (!(e instanceof q.QuenlithError)) throw e;
+        line.className = 'read-fault';
+        line.textContent = `${e.message}（第 ${e.position} 个字）`;
+        ReadResult.append(line, markedText(text, e.position));
+      }
+    });
+    // The text with the character at `position` (from 1) marked; a position
+    // past the end marks the place where something is missing.
+    function markedText(text, position) {
+      const chars = Array.from(text);
+      const shownText = document.createElement('p');
+      shownText.className = 'read-text';
+      const mark = document.createElement('mark');
+      const at = Math.min(Math.max(position, 1), chars.length + 1) - 1;
+      if (at < chars.length) {
+        mark.textContent = chars[at];
+      } else {
+        mark.textContent = '\u00a0';
+        mark.className = 'at-end';
+      }
+      mark.title = `第 ${position} 个字`;
+      shownText.append(chars.slice(0, at).join(''), mark, chars.slice(at + 1).join(''));
+      return shownText;
+    }
+    $('BtnRead').addEventListener('click', BtnReadClick);
+    onEnter(EdtRead, BtnReadClick);
+
+    // ---- The cheque's date of issue, today to begin with ----
+
+    const EdtDate = $('EdtDate');
+    const EdtDateC = $('EdtDateC');
+    const now = new Date();
+    EdtDate.valueAsDate = new Date(Date.UTC(now.getFullYear(), now.getMonth(), now.getDate()));
+    // Writes the picked date's capitals, and copies them when `copy`.
+    writeDate = async (copy) => {
+      const day = EdtDate.valueAsDate;
+      let capitals = '';
+      try {
+        if (day) capitals = q.date(day.getUTCFullYear(), day.getUTCMonth() + 1, day.getUTCDate());
+      } catch (e) {
+        if (!(e instanceof q.QuenlithError)) throw e;
+        EdtDateC.value = '';
+        status(e.message);
+        return;
+      }
+      EdtDateC.value = capitals;
+      if (!copy) return;
+      if (capitals === '') {
+        status(q.texts.nothingToCopy);
+        return;
+      }
+      if (await copied(capitals, EdtDateC)) {
+        status('');
+        status(q.texts.copied);
+      }
+    };
+    EdtDate.addEventListener('change', () => withCore(() => writeDate(true)));
+    $('BtnDateCopy').addEventListener('click', () => withCore(() => writeDate(true)));
+    onEnter(EdtDate, () => withCore(() => writeDate(true)));
+  }
+  const parsed = new Promise((done) => {
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', done);
+    else done();
+  }).then(laterParts);
+
+  // ---- Start: the fields take input now; the rest when the core is there ----
+
+  document.documentElement.dataset.input = 'true';
+  performance.mark('quenlith-input');
+
+  function start(core) {
+    q = core;
+    // Typing while the core loaded is held to the field's size, as it is after.
+    if (!q.amountField.fits(0, EdtN.value.length))
+      EdtN.value = EdtN.value.slice(0, q.amountField.maxChars);
+    lastAmountText = EdtN.value;
+    restoreStyle();
+    readSeparator();
+    window.addEventListener('languagechange', readSeparator);
+    status(q.texts.reminder);
+    // What the person asked for first; the date panel after it.
+    while (pending.length > 0) pending.shift()();
+    writeDate(false);
+    document.documentElement.dataset.ready = 'true';
+    performance.mark('quenlith-ready');
+  }
+  function failed(e) {
+    status(`载入失败：${e && e.message ? e.message : e}`);
+  }
+  setTimeout(() => {
+    if (!q) localeText = localeSeparator();
+  }, 0);
+  // The core is asked for only now, so that it never holds up the fields.
+  const coreScript = document.createElement('script');
+  coreScript.src = 'quenlith.js';
+  coreScript.addEventListener('load', () => {
+    if (window.quenlithReady)
+      Promise.all([window.quenlithReady, parsed]).then(([core]) => start(core), failed);
+    else failed(new Error('quenlith.js'));
+  });
+  coreScript.addEventListener('error', () => failed(new Error('quenlith.js')));
+  document.head.append(coreScript);
+})();

@@ -1,151 +1,190 @@
-// Binds the core's C interface to JavaScript: strings in and out through
-// buffers in the module's memory, statuses turned into QuenlithError. Every
-// rule stays in the core; this only copies bytes. Shared by the ES module
-// and the page's script.
-function quenlithBind(core) {
+// Binds the core's C interface (<quenlith/quenlith.h>) to JavaScript:
+// texts in and out through buffers in the module's memory, statuses turned
+// into QuenlithError. Every rule, number and message is the core's; this
+// only copies bytes. `C` is quenlithConstants, the header's enums. Shared
+// by the ES module and the page's script.
+function quenlithBind(core, C) {
   'use strict';
 
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
-  const codes = ['ok', 'not-a-number', 'other-failure', 'out-of-range', 'not-capitals', 'no-room'];
-  const styleBits = { unit: 1, whole: 2, prefix: 4, zeroYi: 8, zeroWan: 16, zeroUnits: 32,
-    noWholeAfterJiao: 64 };
+  const status = C.quenlith_status;
+  // 'not-a-number' for QUENLITH_NOT_A_NUMBER: the header's names, spelt
+  // as JavaScript programs expect error codes.
+  const codes = {};
+  for (const [name, number] of Object.entries(status))
+    codes[number] = name.toLowerCase().replace(/_/g, '-');
 
-  // Room for any answer (the longest capital text or message), then the
-  // out-parameters: written, position, style (4 bytes each) and fen (8).
+  // Room for every answer, then the out-parameters; the two structs of
+  // the interface start on 8-byte boundaries (their uint64_t fields).
   const answerBytes = 1024;
-  const answer = core._malloc(answerBytes + 24);
-  const written = answer + answerBytes;
-  const position = written + 4;
-  const style = written + 8;
-  const fen = written + 16;
-  let input = 0;
-  let inputBytes = 0;
+  const scratch = core._malloc(answerBytes + 128);
+  const answer = scratch;
+  const written = scratch + answerBytes;
+  const begin = written + 4;
+  const end = written + 8;
+  const word = written + 12; // an unsigned or int out-parameter
+  const word2 = written + 16;
+  const reading = written + 24; // quenlith_reading, 32 bytes
+  const dateReading = written + 56; // quenlith_date_reading, 24 bytes
+  // Two input buffers, for the calls that take two texts.
+  const inputs = [{ at: 0, bytes: 0 }, { at: 0, bytes: 0 }];
 
-  // Copies `text` as UTF-8 into the input buffer; returns its length. A
-  // UTF-16 unit takes at most three bytes, so the buffer grows to that.
-  function put(value) {
+  // Copies `value` as UTF-8 into input buffer `slot`; returns its address
+  // and length. A UTF-16 unit takes at most three bytes.
+  function put(value, slot = 0) {
     const text = String(value);
-    if (text.length * 3 > inputBytes) {
-      core._free(input);
-      inputBytes = Math.max(text.length * 3, 256);
-      input = core._malloc(inputBytes);
-      if (!input) {
-        inputBytes = 0;
+    const input = inputs[slot];
+    if (text.length * 3 > input.bytes) {
+      core._free(input.at);
+      input.bytes = Math.max(text.length * 3, 256);
+      input.at = core._malloc(input.bytes);
+      if (!input.at) {
+        input.bytes = 0;
         throw new RangeError('text too long');
       }
     }
-    return encoder.encodeInto(text, core.HEAPU8.subarray(input, input + inputBytes)).written;
+    const length = encoder.encodeInto(text, core.HEAPU8.subarray(input.at, input.at + input.bytes))
+      .written;
+    return [input.at, length];
   }
   const u32 = (address) => core.HEAPU32[address >>> 2];
+  const i32 = (address) => core.HEAP32[address >>> 2];
+  // A uint64_t that the interface keeps below 2^53 (fen, positions).
+  const u64 = (address) => u32(address) + u32(address + 4) * 2 ** 32;
   const utf8 = (address, length) => decoder.decode(core.HEAPU8.subarray(address, address + length));
   const answerText = () => utf8(answer, u32(written));
-  const text = (id) => core.UTF8ToString(core._quenlith_text(id));
+  const cText = (address) => core.UTF8ToString(address);
 
   class QuenlithError extends Error {
-    constructor(code, message, position) {
+    constructor(number, message, position) {
       super(message);
       this.name = 'QuenlithError';
-      this.code = code;
+      this.status = number;
+      this.code = codes[number] || String(number);
       if (position !== undefined) this.position = position;
     }
   }
-
-  // A style: { unit: '圆'|'元', whole: '整'|'正', prefix, allZeros,
-  // wholeAfterJiao }, each optional, the window's style by default; instead
-  // of allZeros, zeros: { yi, wan, units } picks single optional 零.
-  function bitsOf(options) {
-    const s = options || {};
-    const choose = (value, plain, other, bit) => {
-      if (value === undefined || value === plain) return 0;
-      if (value === other) return bit;
-      throw new RangeError(`unknown style value: ${value}`);
-    };
-    const zeros = s.allZeros ? { yi: true, wan: true, units: true } : s.zeros || {};
-    return choose(s.unit, '圆', '元', styleBits.unit) |
-      choose(s.whole, '整', '正', styleBits.whole) |
-      (s.prefix ? styleBits.prefix : 0) |
-      (zeros.yi ? styleBits.zeroYi : 0) |
-      (zeros.wan ? styleBits.zeroWan : 0) |
-      (zeros.units ? styleBits.zeroUnits : 0) |
-      (s.wholeAfterJiao === false ? styleBits.noWholeAfterJiao : 0);
-  }
-  function styleOf(bits) {
-    const zeros = {
-      yi: Boolean(bits & styleBits.zeroYi),
-      wan: Boolean(bits & styleBits.zeroWan),
-      units: Boolean(bits & styleBits.zeroUnits),
-    };
-    return {
-      unit: bits & styleBits.unit ? '元' : '圆',
-      whole: bits & styleBits.whole ? '正' : '整',
-      prefix: Boolean(bits & styleBits.prefix),
-      allZeros: zeros.yi && zeros.wan && zeros.units,
-      zeros,
-      wholeAfterJiao: !(bits & styleBits.noWholeAfterJiao),
-    };
-  }
-
-  // The capital text of the amount `amountText`, parsed as the window does
-  // (blanks at both ends allowed, `separator` the decimal separator).
-  // Throws QuenlithError: code 'not-a-number', 'other-failure' or
-  // 'out-of-range', its message the window's text for it.
-  // toCapitals('123.45') === '壹佰贰拾叁圆肆角伍分'
-  function toCapitals(amountText, { separator = '.', style: options } = {}) {
-    const length = put(amountText);
-    const sep = String(separator);
-    if (sep.length !== 1 || sep.charCodeAt(0) > 127) throw new RangeError('separator must be one ASCII character');
-    const status = core._quenlith_to_capitals(input, length, sep.charCodeAt(0), bitsOf(options),
-      answer, answerBytes, written);
-    if (status !== 0) throw new QuenlithError(codes[status], answerText());
+  // The answer of a call that returned `number`, or its QuenlithError.
+  function checked(number, position) {
+    if (number !== status.OK) throw new QuenlithError(number, answerText(), position);
     return answerText();
   }
 
-  // Reads a capital text back: { amount: '107000.53', fen: 10700053,
-  // negative, style }. Throws QuenlithError 'not-capitals' with the
-  // message and `position`, the character (from 1) that is wrong.
-  function readCapitals(capitalText) {
-    const length = put(capitalText);
-    const status = core._quenlith_read_capitals(input, length, answer, answerBytes, written,
-      fen, style, position);
-    if (status !== 0) throw new QuenlithError(codes[status], answerText(), u32(position));
-    const amount = answerText();
+  // A style as the core's grammar writes it ('元 正 人民币', '' for the
+  // window's), or its bits as quenlith.h numbers them.
+  function parseStyle(text) {
+    const [at, length] = put(text);
+    const number = core._quenlith_parse_style(at, length, word, word2, answer, answerBytes, written);
+    checked(number, u32(word2));
+    return u32(word);
+  }
+  const styleBits = (style) => (typeof style === 'number' ? style : parseStyle(style || ''));
+  // The words of a style's bits, in the grammar's own order.
+  function styleText(bits) {
+    return checked(core._quenlith_style_text(bits, answer, answerBytes, written));
+  }
+
+  function separatorByte(separator) {
+    const sep = String(separator);
+    if (sep.length !== 1 || sep.charCodeAt(0) > 127) throw new RangeError('separator must be one ASCII character');
+    return sep.charCodeAt(0);
+  }
+
+  // The capital text of the amount `amountText`, parsed as the window does.
+  // Throws QuenlithError: code 'not-a-number', 'other-failure' or
+  // 'out-of-range', its message the window's text for it.
+  // toCapitals('123.45') === '壹佰贰拾叁圆肆角伍分'
+  function toCapitals(amountText, { separator = '.', style = '' } = {}) {
+    const bits = styleBits(style);
+    const [at, length] = put(amountText);
+    return checked(core._quenlith_capitals(at, length, separatorByte(separator), bits, answer,
+      answerBytes, written));
+  }
+
+  function readingOf(address, amount) {
     return {
       amount,
-      fen: core.HEAPF64[fen >>> 3],
-      negative: amount.startsWith('-'),
-      style: styleOf(u32(style)),
+      fen: u64(address),
+      negative: i32(address + 20) !== 0,
+      style: styleText(u32(address + 16)),
+      styleBits: u32(address + 16),
     };
+  }
+
+  // Reads a capital text back: { amount: '107000.53', fen: 10700053,
+  // negative, style: '元 人民币 万零' }. Throws QuenlithError 'not-capitals'
+  // with the reason and `position`, the character (from 1) that is wrong.
+  function readCapitals(capitalText) {
+    const [at, length] = put(capitalText);
+    const number = core._quenlith_read(at, length, reading, answer, answerBytes, written);
+    return readingOf(reading, checked(number, u64(reading + 8)));
+  }
+
+  const verdicts = {};
+  for (const [name, number] of Object.entries(C.quenlith_check_verdict))
+    verdicts[number] = name.replace(/^CHECK_/, '').toLowerCase().replace(/_/g, '-');
+  // Checks a capital text against an amount in figures: { line, verdict:
+  // 'matches' | 'differs' | 'read-only' | 'figures-refused', reading }.
+  // A refused text throws as readCapitals does.
+  function check(capitalText, figures, { separator = '.' } = {}) {
+    const [at, length] = put(capitalText, 0);
+    const [figuresAt, figuresLength] = put(figures, 1);
+    const number = core._quenlith_check(at, length, figuresAt, figuresLength,
+      separatorByte(separator), reading, word, answer, answerBytes, written);
+    const line = checked(number, u64(reading + 8));
+    return { line, verdict: verdicts[i32(word)], reading: readingOf(reading, '') };
+  }
+
+  // The capitals of a cheque's date of issue: date(2026, 1, 15) ===
+  // '贰零贰陆年零壹月壹拾伍日'. Throws QuenlithError 'no-such-date'.
+  function date(year, month, day) {
+    return checked(core._quenlith_date(year, month, day, answer, answerBytes, written));
+  }
+  // Reads a capital date: { iso: '2026-01-15', year, month, day }.
+  function readDate(text) {
+    const [at, length] = put(text);
+    const number = core._quenlith_read_date(at, length, dateReading, answer, answerBytes, written);
+    const iso = checked(number, u64(dateReading));
+    return { iso, year: i32(dateReading + 8), month: i32(dateReading + 12), day: i32(dateReading + 16) };
   }
 
   // The decimal separator for a locale's separator text, by the window's
   // rule: decimalSeparatorFrom(',') === ',', decimalSeparatorFrom('٫') === '.'.
   function decimalSeparatorFrom(localeText) {
-    const length = put(localeText);
-    return String.fromCharCode(core._quenlith_decimal_separator_from(input, length));
+    const [at, length] = put(localeText);
+    return String.fromCharCode(core._quenlith_decimal_separator_from(at, length));
   }
 
   // Calls fn(text, length, &begin, &end) and returns that part of `value`.
   function range(fn, value) {
-    const length = put(value);
-    fn(input, length, written, position);
-    return utf8(input + u32(written), u32(position) - u32(written));
+    const [at, length] = put(value);
+    fn(at, length, begin, end);
+    return utf8(at + u32(begin), u32(end) - u32(begin));
   }
   // The text without the bytes 0 to 32 at both ends.
   const trim = (value) => range(core._quenlith_trim, value);
-  // What a paste inserts: its first line, trimmed.
+  // What a paste puts into the amount field: its first line, trimmed.
   const pasteLine = (value) => range(core._quenlith_paste_line, value);
 
-  const texts = Object.freeze({
-    reminder: text(0),
-    notANumber: text(1),
-    otherFailure: text(2),
-    copied: text(3),
-    nothingToCopy: text(4),
-    contactLine: text(5),
-    pasteTooLong: text(6),
-    rangeMessage: text(7),
+  // The amount field's size, and whether an insertion fits it.
+  const amountField = Object.freeze({
+    maxChars: core._quenlith_amount_field_max_chars(),
+    fits: (kept, inserted) => core._quenlith_amount_field_fits(kept, inserted) !== 0,
   });
 
-  return { toCapitals, readCapitals, decimalSeparatorFrom, trim, pasteLine, texts, QuenlithError };
+  // The window's texts, by the names of quenlith_text_id: texts.copied for
+  // QUENLITH_TEXT_COPIED.
+  const texts = {};
+  for (const [name, id] of Object.entries(C.quenlith_text_id)) {
+    const key = name.replace(/^TEXT_/, '').toLowerCase().replace(/_([a-z])/g, (_, c) => c.toUpperCase());
+    texts[key] = cText(core._quenlith_text(id));
+  }
+  Object.freeze(texts);
+
+  return {
+    toCapitals, readCapitals, check, parseStyle, styleText, date, readDate,
+    decimalSeparatorFrom, trim, pasteLine, amountField, texts, QuenlithError,
+    version: cText(core._quenlith_version()),
+  };
 }

@@ -6,5 +6,6 @@ if (typeof process === 'object' && process.versions && process.versions.node) {
   quenlithOptions.wasmBinary = await readFile(new URL('quenlith_module.wasm', import.meta.url));
 }
 export const {
-  toCapitals, readCapitals, decimalSeparatorFrom, trim, pasteLine, texts, QuenlithError,
-} = quenlithBind(await createQuenlithCore(quenlithOptions));
+  toCapitals, readCapitals, check, parseStyle, styleText, date, readDate,
+  decimalSeparatorFrom, trim, pasteLine, amountField, texts, QuenlithError, version,
+} = quenlithBind(await createQuenlithCore(quenlithOptions), quenlithConstants);

@@ -1,10 +1,12 @@
 // The ES module as JavaScript programs use it: the window's results and
-// refusals, styles, reading back, the separator rule and the paste rule.
+// refusals, styles in the core's grammar, reading back, the check against
+// figures, cheque dates, the separator rule and the amount field's rules.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 const {
-  toCapitals, readCapitals, decimalSeparatorFrom, trim, pasteLine, texts, QuenlithError,
+  toCapitals, readCapitals, check, parseStyle, styleText, date, readDate, decimalSeparatorFrom,
+  trim, pasteLine, amountField, texts, QuenlithError, version,
 } = await import(process.env.QUENLITH_MODULE);
 
 const refusal = (fn) => {
@@ -41,8 +43,8 @@ test('refuses with the window\'s texts', () => {
     ['123.45', ',', 'not-a-number', texts.notANumber], // only the given separator
     ['１２３', '.', 'not-a-number', texts.notANumber], // full-width digits
     ['1E400', '.', 'other-failure', texts.otherFailure],
-    ['10000000000000', '.', 'out-of-range', texts.rangeMessage],
-    ['9999999999999.996', '.', 'out-of-range', texts.rangeMessage],
+    ['10000000000000', '.', 'out-of-range', texts.range],
+    ['9999999999999.996', '.', 'out-of-range', texts.range],
   ];
   for (const [amount, separator, code, message] of cases) {
     const e = refusal(() => toCapitals(amount, { separator }));
@@ -52,18 +54,32 @@ test('refuses with the window\'s texts', () => {
   for (const text of Object.values(texts)) assert.ok(text.length > 0);
 });
 
-test('writes every style the options make', () => {
+test('writes every style its words make', () => {
   const cases = [
-    ['107000.53', { unit: '元', prefix: true, allZeros: true }, '人民币壹拾万零柒仟元零伍角叁分'],
-    ['1409.50', { wholeAfterJiao: false }, '壹仟肆佰零玖圆伍角'],
-    ['1409', { whole: '正' }, '壹仟肆佰零玖圆正'],
-    ['-5', { prefix: true }, '人民币负伍圆整'],
-    ['1680.32', { zeros: { units: true } }, '壹仟陆佰捌拾圆零叁角贰分'],
-    ['100001000', {}, '壹亿壹仟圆整'],
+    ['107000.53', '元 人民币 零', '人民币壹拾万零柒仟元零伍角叁分'],
+    ['1409.50', '角无整', '壹仟肆佰零玖圆伍角'],
+    ['1409', '正', '壹仟肆佰零玖圆正'],
+    ['-5', '人民币', '人民币负伍圆整'],
+    ['1680.32', '圆零', '壹仟陆佰捌拾圆零叁角贰分'],
+    ['100001000', '', '壹亿壹仟圆整'],
+    // Zero yuan below one yuan, in the unit the style writes.
+    ['0', '零圆', '零圆整'],
+    ['0.1', '零圆', '零圆壹角整'],
+    ['0.01', '零圆', '零圆零壹分'],
+    ['0.12', '零圆', '零圆壹角贰分'],
+    ['0', '零圆 元 人民币', '人民币零元整'],
   ];
-  for (const [amount, style, capitals] of cases)
-    assert.equal(toCapitals(amount, { style }), capitals, `${amount} ${JSON.stringify(style)}`);
-  assert.throws(() => toCapitals('1', { style: { unit: '块' } }), RangeError);
+  for (const [amount, style, capitals] of cases) {
+    assert.equal(toCapitals(amount, { style }), capitals, `${amount} ${style}`);
+    // The same style as the core numbers it.
+    assert.equal(toCapitals(amount, { style: parseStyle(style) }), capitals, `${amount} ${style}`);
+  }
+  assert.equal(styleText(parseStyle('人民币，元 零')), '元 人民币 零');
+  assert.equal(styleText(parseStyle('')), '');
+  const bad = refusal(() => toCapitals('1', { style: '圆 块' }));
+  assert.equal(bad.code, 'bad-style');
+  assert.equal(bad.position, 3);
+  assert.match(bad.message, /块/);
   assert.throws(() => toCapitals('1', { separator: '，' }), RangeError);
 });
 
@@ -81,15 +97,15 @@ test('reads capital texts back, and says where a text goes wrong', () => {
     assert.equal(r.fen, fen, text);
     assert.equal(r.negative, amount.startsWith('-'), text);
   }
-  assert.deepEqual(readCapitals('人民币壹拾万零柒仟元零伍角叁分').style,
-    { unit: '元', whole: '整', prefix: true, allZeros: false,
-      zeros: { yi: false, wan: true, units: true }, wholeAfterJiao: true });
+  assert.equal(readCapitals('人民币壹拾万零柒仟元零伍角叁分').style, '元 人民币 万零 圆零');
+  assert.equal(readCapitals('零元伍角整').style, '元 零圆');
 
   const refused = [
     ['壹仟肆佰玖元伍角', 5], // a 零 is missing before 玖
     ['', 1],
-    ['壹圆整 ', 4], // a blank after the end
+    ['壹圆整贰', 4], // more after the end
     ['壹佰贰拾叁圆肆角伍分整', 11],
+    ['壹圆', 3], // its end is missing
     ['x'.repeat(1 << 20), 1], // a megabyte line
   ];
   for (const [text, position] of refused) {
@@ -101,8 +117,7 @@ test('reads capital texts back, and says where a text goes wrong', () => {
 });
 
 test('what is written reads back to the same amount in every style', () => {
-  const styles = [{}, { unit: '元', whole: '正', prefix: true, allZeros: true },
-    { wholeAfterJiao: false }];
+  const styles = ['', '元 正 人民币 零', '角无整', '零圆'];
   for (const amount of ['0.5', '1.05', '10', '100010000', '1000100000000.5', '-0.01',
     '9999999999999.99', '1010000000'])
     for (const style of styles) {
@@ -131,4 +146,52 @@ test('a paste gives its first line, trimmed', () => {
   for (const [pasted, line] of cases) assert.equal(pasteLine(pasted), line, JSON.stringify(pasted));
   assert.equal(trim('\x00 壹圆整 \x1f'), '壹圆整');
   assert.equal(pasteLine(`${' '.repeat(1 << 21)}7\n`), '7'); // beyond the first buffer
+});
+
+test('checks a capital text against the figures', () => {
+  const cases = [
+    ['壹佰贰拾叁圆肆角伍分', '123.45', '.', 'matches', '与金额数字相符：大写金额 123.45，金额数字 123.45'],
+    ['壹佰贰拾叁圆肆角陆分', '123.45', '.', 'differs', '与金额数字不符：大写金额 123.46，金额数字 123.45'],
+    ['壹佰贰拾叁圆肆角伍分', '123,45', ',', 'matches', '与金额数字相符：大写金额 123,45，金额数字 123,45'],
+    ['壹佰贰拾叁圆肆角伍分', '', '.', 'read-only', '大写金额：123.45'],
+    ['壹佰贰拾叁圆肆角伍分', 'abc', '.', 'figures-refused', `大写金额：123.45。${texts.notANumber}`],
+  ];
+  for (const [text, figures, separator, verdict, line] of cases) {
+    const found = check(text, figures, { separator });
+    assert.equal(found.verdict, verdict, `${text} ${figures}`);
+    assert.equal(found.line, line, `${text} ${figures}`);
+  }
+  const e = refusal(() => check('壹圆', '1'));
+  assert.equal(e.code, 'not-capitals');
+  assert.equal(e.position, 3);
+});
+
+test('writes cheque dates and reads them back', () => {
+  const cases = [
+    [2026, 1, 15, '贰零贰陆年零壹月壹拾伍日'],
+    [2026, 10, 20, '贰零贰陆年零壹拾月零贰拾日'],
+    [2026, 3, 10, '贰零贰陆年叁月零壹拾日'],
+    [2026, 12, 31, '贰零贰陆年壹拾贰月叁拾壹日'],
+  ];
+  for (const [year, month, day, capitals] of cases) {
+    assert.equal(date(year, month, day), capitals);
+    assert.deepEqual(readDate(capitals), {
+      iso: `${year}-${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}`,
+      year, month, day,
+    });
+  }
+  for (const [year, month, day] of [[2026, 2, 29], [2026, 13, 1], [10000, 1, 1], [2026, 0, 1]])
+    assert.equal(refusal(() => date(year, month, day)).code, 'no-such-date');
+  const e = refusal(() => readDate('贰零贰陆年壹月壹拾伍日'));
+  assert.equal(e.code, 'not-capital-date');
+  assert.equal(e.position, 6);
+});
+
+test('gives the amount field\'s size, the texts and the version of the core', () => {
+  assert.equal(amountField.maxChars, 16);
+  assert.ok(amountField.fits(10, 6));
+  assert.ok(!amountField.fits(10, 7));
+  assert.equal(texts.cannotOpenClipboard, 'Cannot open clipboard.');
+  assert.equal(texts.copied, '转换结果已复制到剪贴板中，可直接按Ctrl+V使用');
+  assert.match(version, /^\d+\.\d+\.\d+$/);
 });

@@ -1,5 +1,6 @@
 // The page in the system's Chromium, used as a person would: keys, pastes,
-// the clipboard, the box, the check panel, the style row, a German browser.
+// the clipboard, the box, the check panel, the style row, the cheque date,
+// a German browser, and keys typed while the core still loads.
 // QUENLITH_SITE is the built page's folder; QUENLITH_MODULE the ES module,
 // whose texts the page must show.
 import assert from 'node:assert/strict';
@@ -10,8 +11,8 @@ import { chromium } from 'playwright-core';
 import { chromiumOptions, serve } from './serve.mjs';
 
 const site = process.env.QUENLITH_SITE;
-const { texts } = await import(process.env.QUENLITH_MODULE);
-const ownFiles = ['/', '/style.css', '/quenlith.js', '/app.js'];
+const { texts, date } = await import(process.env.QUENLITH_MODULE);
+const ownFiles = ['/', '/quenlith.js'];
 
 let browser;
 let server;
@@ -105,29 +106,37 @@ describe('the page', () => {
     assert.equal(await clipboard(page), result);
   });
 
-  test('a text that is no amount, or too large a number, shows its box and changes nothing',
+  test('a refused amount shows its box, empties the result and takes back the copied-notice',
     async () => {
-      await typeAmount(page, '1');
-      await convert(page);
-      await setClipboard(page, 'kept');
-      await page.evaluate(() => {
-        document.querySelector('#StuBar').textContent = 'status';
-      });
       const cases = [['', texts.notANumber], ['1,000', texts.notANumber],
-        ['abc', texts.notANumber], ['1E400', texts.otherFailure]];
+        ['abc', texts.notANumber], ['1E400', texts.otherFailure],
+        ['10000000000000', texts.range]];
       for (const [amount, message] of cases) {
+        // An earlier result beside the new amount, with its notice.
+        await typeAmount(page, '500');
+        await convert(page);
+        assert.equal(await value(page, 'EdtC'), '伍佰圆整', amount);
+        await page.waitForFunction((t) => document.querySelector('#StuBar').textContent === t,
+          texts.copied);
+        await setClipboard(page, 'kept');
         await typeAmount(page, amount);
         await convert(page);
         assert.equal(await boxText(page), message, amount);
         assert.equal(await focused(page), 'InfoOK', amount);
+        assert.equal(await value(page, 'EdtC'), '', amount);
+        assert.equal(await statusLine(page), '', amount);
         await page.keyboard.press('Enter');
         assert.equal(await boxText(page), null, amount);
         assert.equal(await focused(page), 'EdtN', amount);
         assert.deepEqual(await selection(page, 'EdtN'), [0, amount.length], amount);
-        assert.equal(await value(page, 'EdtC'), '壹圆整', amount);
-        assert.equal(await statusLine(page), 'status', amount);
         assert.equal(await clipboard(page), 'kept', amount);
       }
+      // A notice other than the copied one stays.
+      await page.keyboard.press('Alt+R');
+      await typeAmount(page, 'abc');
+      await convert(page);
+      await page.keyboard.press('Enter');
+      assert.equal(await statusLine(page), texts.contactLine);
       // The box also closes with Esc, and a good amount converts after it.
       await typeAmount(page, 'abc');
       await convert(page);
@@ -137,21 +146,6 @@ describe('the page', () => {
       await convert(page);
       assert.equal(await value(page, 'EdtC'), '贰圆整');
     });
-
-  test('ten trillion shows the range message and empties the result', async () => {
-    await typeAmount(page, '1');
-    await convert(page);
-    await setClipboard(page, 'kept');
-    await typeAmount(page, '10000000000000');
-    await convert(page);
-    assert.equal(await boxText(page), texts.rangeMessage);
-    assert.equal(await value(page, 'EdtC'), '');
-    await page.keyboard.press('Enter');
-    assert.equal(await focused(page), 'EdtN');
-    assert.deepEqual(await selection(page, 'EdtN'), [0, 14]);
-    assert.equal(await statusLine(page), texts.copied);
-    assert.equal(await clipboard(page), 'kept');
-  });
 
   test('the amount field stops typing at 16 characters', async () => {
     await typeAmount(page, '12345678901234567890');
@@ -243,32 +237,146 @@ describe('the page', () => {
     }
   });
 
-  test('the check panel reads a capital text, or points at what is wrong', async () => {
-    await page.fill('#EdtRead', '人民币壹拾万零柒仟元伍角叁分');
-    await page.focus('#EdtRead');
-    await page.keyboard.press('Enter');
-    assert.match(await page.textContent('#ReadResult'), /107000\.53/);
+  test('the check panel holds a capital text against the amount field', async () => {
+    const checkText = async (text) => {
+      await page.fill('#EdtRead', text);
+      await page.focus('#EdtRead');
+      await page.keyboard.press('Enter');
+      return page.textContent('#ReadResult');
+    };
+    // No figures: the reading alone.
+    await page.fill('#EdtN', '');
+    assert.equal(await checkText('人民币壹拾万零柒仟元伍角叁分'), '大写金额：107000.53');
     assert.equal(await page.$('#ReadResult mark'), null);
+    // Figures that agree, and figures that do not: both amounts shown.
+    await page.fill('#EdtN', '123.45');
+    assert.equal(await checkText('壹佰贰拾叁圆肆角伍分'),
+      '与金额数字相符：大写金额 123.45，金额数字 123.45');
+    assert.equal(await page.getAttribute('#ReadResult p', 'data-verdict'), 'matches');
+    assert.equal(await checkText('壹佰贰拾叁圆肆角陆分'),
+      '与金额数字不符：大写金额 123.46，金额数字 123.45');
+    assert.equal(await page.getAttribute('#ReadResult p', 'data-verdict'), 'differs');
+    assert.equal(await page.getAttribute('#ReadResult p', 'class'), 'read-fault');
+    // Figures that are no amount: the reading, and the window's reason.
+    await page.fill('#EdtN', '1,000');
+    assert.equal(await checkText('壹圆整'), `大写金额：1.00。${texts.notANumber}`);
+  });
 
-    await page.fill('#EdtRead', '壹仟肆佰玖元伍角');
-    await page.click('#BtnRead');
-    assert.equal(await page.textContent('#ReadResult mark'), '玖');
-    assert.match(await page.textContent('#ReadResult .read-fault'), /第 5 个字/);
-    assert.equal(await page.textContent('#ReadResult .read-text'), '壹仟肆佰玖元伍角');
+  test('the check panel points at what is wrong, also a missing end', async () => {
+    const cases = [
+      // text, the marked character, its position
+      ['壹仟肆佰玖元伍角', '玖', 5],
+      ['壹圆', '\u00a0', 3], // 整 is missing after the last character
+      ['壹佰贰拾叁圆肆角伍分整', '整', 11],
+    ];
+    for (const [text, marked, position] of cases) {
+      await page.fill('#EdtRead', text);
+      await page.click('#BtnRead');
+      assert.equal(await page.textContent('#ReadResult mark'), marked, text);
+      assert.match(await page.textContent('#ReadResult .read-fault'),
+        new RegExp(`第 ${position} 个字`), text);
+      // The text is shown whole, with the mark in its place.
+      const shown = await page.textContent('#ReadResult .read-text');
+      assert.equal(shown.replace('\u00a0', ''), text, text);
+      assert.equal(Array.from(shown).indexOf(marked), position - 1, text);
+      const atEnd = await page.getAttribute('#ReadResult mark', 'class');
+      assert.equal(atEnd === 'at-end', position > Array.from(text).length, text);
+    }
   });
 
   test('the writing style is used and remembered after a reload', async () => {
     await page.selectOption('#StyleUnit', '元');
     await page.check('#StylePrefix');
-    await page.uncheck('#StyleWholeAfterJiao');
+    await page.check('#StyleNoWholeAfterJiao');
+    assert.equal(await page.textContent('#StyleText'), '样式：元 人民币 角无整');
     await page.reload();
     await page.waitForSelector('html[data-ready]');
     assert.equal(await page.inputValue('#StyleUnit'), '元');
     assert.ok(await page.isChecked('#StylePrefix'));
-    assert.ok(!(await page.isChecked('#StyleWholeAfterJiao')));
+    assert.ok(await page.isChecked('#StyleNoWholeAfterJiao'));
+    assert.ok(!(await page.isChecked('#StyleAllZeros')));
     await typeAmount(page, '1409.5');
     await convert(page);
     assert.equal(await value(page, 'EdtC'), '人民币壹仟肆佰零玖元伍角');
+  });
+
+  test('a change of style writes the shown result again and copies it', async () => {
+    await typeAmount(page, '107000.5');
+    await convert(page);
+    assert.equal(await value(page, 'EdtC'), '壹拾万柒仟圆伍角整');
+    const steps = [
+      [() => page.selectOption('#StyleUnit', '元'), '壹拾万柒仟元伍角整'],
+      [() => page.check('#StylePrefix'), '人民币壹拾万柒仟元伍角整'],
+      [() => page.check('#StyleAllZeros'), '人民币壹拾万零柒仟元零伍角整'],
+      [() => page.selectOption('#StyleWhole', '正'), '人民币壹拾万零柒仟元零伍角正'],
+      [() => page.check('#StyleNoWholeAfterJiao'), '人民币壹拾万零柒仟元零伍角'],
+    ];
+    for (const [step, result] of steps) {
+      await setClipboard(page, 'kept');
+      await page.evaluate(() => {
+        document.querySelector('#StuBar').textContent = '';
+      });
+      await step();
+      await page.waitForFunction((t) => document.querySelector('#EdtC').value === t, result);
+      await page.waitForFunction(async (t) => await navigator.clipboard.readText() === t, result);
+      await page.waitForFunction((t) => document.querySelector('#StuBar').textContent === t,
+        texts.copied);
+      assert.equal(await value(page, 'EdtN'), '107000.5', result);
+    }
+    // A result the person has edited is left alone.
+    await page.fill('#EdtC', '我改过的');
+    await setClipboard(page, 'kept');
+    await page.uncheck('#StylePrefix');
+    assert.equal(await value(page, 'EdtC'), '我改过的');
+    assert.equal(await clipboard(page), 'kept');
+  });
+
+  test('the zero-yuan choice writes the yuan below one yuan', async () => {
+    await page.check('#StyleZeroYuan');
+    const cases = [['0', '零圆整'], ['0.1', '零圆壹角整'], ['0.01', '零圆零壹分'],
+      ['0.12', '零圆壹角贰分'], ['5.5', '伍圆伍角整']];
+    for (const [amount, result] of cases) {
+      await typeAmount(page, amount);
+      await convert(page);
+      assert.equal(await value(page, 'EdtC'), result, amount);
+    }
+    await page.selectOption('#StyleUnit', '元');
+    await page.check('#StylePrefix');
+    await typeAmount(page, '0');
+    await convert(page);
+    assert.equal(await value(page, 'EdtC'), '人民币零元整');
+    await page.uncheck('#StyleZeroYuan');
+    await typeAmount(page, '0.1');
+    await convert(page);
+    assert.equal(await value(page, 'EdtC'), '人民币壹角整');
+  });
+
+  test('the date of issue: today at first, another day written and copied', async () => {
+    const today = await page.evaluate(() => {
+      const d = new Date();
+      return [d.getFullYear(), d.getMonth() + 1, d.getDate()];
+    });
+    assert.equal(await value(page, 'EdtDate'),
+      today.map((n, k) => String(n).padStart(k === 0 ? 4 : 2, '0')).join('-'));
+    assert.equal(await value(page, 'EdtDateC'), date(...today));
+    const cases = [['2026-01-15', '贰零贰陆年零壹月壹拾伍日'],
+      ['2026-10-20', '贰零贰陆年零壹拾月零贰拾日'], ['2026-03-10', '贰零贰陆年叁月零壹拾日'],
+      ['2024-02-29', '贰零贰肆年零贰月贰拾玖日']];
+    for (const [day, capitals] of cases) {
+      await setClipboard(page, 'kept');
+      await page.fill('#EdtDate', day);
+      await page.waitForFunction((t) => document.querySelector('#EdtDateC').value === t, capitals);
+      await page.waitForFunction(async (t) => await navigator.clipboard.readText() === t, capitals);
+      await page.waitForFunction((t) => document.querySelector('#StuBar').textContent === t,
+        texts.copied);
+    }
+    // The button copies the date on show again; the amount's result is
+    // not touched.
+    await setClipboard(page, 'kept');
+    await page.click('#BtnDateCopy');
+    await page.waitForFunction(async (t) => await navigator.clipboard.readText() === t,
+      '贰零贰肆年零贰月贰拾玖日');
+    assert.equal(await value(page, 'EdtC'), '');
   });
 
   test('every text has a contrast of at least 4.5:1', async () => {
@@ -315,6 +423,44 @@ describe('the page', () => {
 });
 
 describe('the page elsewhere', () => {
+  test('keeps what is typed and pasted while the core loads, and converts when it is there',
+    async () => {
+      const context = await browser.newContext({
+        locale: 'zh-CN', permissions: ['clipboard-read', 'clipboard-write'],
+      });
+      const page = await context.newPage();
+      page.errors = [];
+      page.on('pageerror', (e) => page.errors.push(e.message));
+      let release;
+      const held = new Promise((done) => {
+        release = done;
+      });
+      await page.route('**/quenlith.js', async (route) => {
+        await held;
+        await route.continue();
+      });
+      await page.goto(`${origin}/`, { waitUntil: 'commit' });
+      await page.waitForSelector('html[data-input]');
+      await page.focus('#EdtN');
+      await page.keyboard.type('12');
+      await setClipboard(page, ' 3.4\r\nsecond line');
+      await page.keyboard.press('Control+V');
+      await page.keyboard.type('5');
+      await page.keyboard.press('Enter');
+      assert.equal(await page.$('html[data-ready]'), null);
+      assert.equal(await value(page, 'EdtC'), '');
+      release();
+      await page.waitForSelector('html[data-ready]');
+      const result = '壹佰贰拾叁圆肆角伍分';
+      await page.waitForFunction((t) => document.querySelector('#EdtC').value === t, result);
+      assert.equal(await value(page, 'EdtN'), '123.45');
+      await page.waitForFunction(async (t) => await navigator.clipboard.readText() === t, result);
+      await page.waitForFunction((t) => document.querySelector('#StuBar').textContent === t,
+        texts.copied);
+      assert.deepEqual(page.errors, []);
+      await context.close();
+    });
+
   test('a German browser uses "," as the decimal separator', async () => {
     const page = await open({ locale: 'de-DE' });
     await typeAmount(page, '123,45');
@@ -398,7 +544,8 @@ describe('the page elsewhere', () => {
     });
     await typeAmount(page, '2');
     await convert(page);
-    assert.equal(await boxText(page), 'Cannot open clipboard.');
+    assert.equal(await boxText(page), texts.cannotOpenClipboard);
+    assert.equal(texts.cannotOpenClipboard, 'Cannot open clipboard.');
     assert.equal(await statusLine(page), '');
     await page.context().close();
   });

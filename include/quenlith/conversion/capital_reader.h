@@ -84,8 +84,8 @@ inline constexpr std::size_t kMaxReadMessageBytes = 128;
 QUENLITH_EXPORT std::size_t ReadErrorMessageTo(const CapitalReading& reading, std::string_view text,
                                                std::span<char> out) noexcept;
 
-// The reason with the character at fault, as a cell or a line shows it:
-// for 壹佰元, "第4个字：“元”后缺少“整”"; the reason alone for an empty text.
+// The reason as the programs show a refused text (texts::RefusalTo), with
+// the character at fault: for 壹佰元, "系统提示：第4个字：“元”后缺少“整”".
 std::string ReadErrorReport(const CapitalReading& reading, std::string_view text);
 
 } // namespace quenlith

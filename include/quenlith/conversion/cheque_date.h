@@ -88,8 +88,8 @@ QUENLITH_EXPORT DateReading ReadChequeDate(std::string_view text) noexcept;
 // The reason in Chinese, as the amount reader's: "缺少“零”".
 QUENLITH_EXPORT std::string_view DateErrorMessage(DateError error) noexcept;
 
-// The reason with the character it concerns, as a cell or a line shows it:
-// "第9个字：没有这一天"; the reason alone for an empty text.
+// The reason as the programs show a refused text (texts::RefusalTo), with
+// the character it concerns: "系统提示：第9个字：…".
 std::string DateErrorReport(const DateReading& reading);
 
 // Spreadsheets hold a date as the count of days since a null date, by
