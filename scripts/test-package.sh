@@ -228,7 +228,9 @@ fi
 
 # The add-in as the office finds it, in a fresh profile: a formula in headless Calc.
 if [[ -n $calc_deb ]]; then
-    missing=$(ldd "$calc_dir/quenlith.uno.so" | grep 'not found' | grep -v libuno_) &&
+    # The office loads it with its own libraries, from its program folder.
+    missing=$(LD_LIBRARY_PATH=/usr/lib/libreoffice/program ldd "$calc_dir/quenlith.uno.so" |
+        grep 'not found') &&
         fail "the add-in lacks: $missing"
     calc_test=$PWD/tests/calc/calc_test.py
     (cd "$work" && HOME=$work /usr/bin/python3 "$calc_test" --installed \
