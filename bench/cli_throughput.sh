@@ -4,7 +4,10 @@
 # capitals, and reading their capital texts (in mixed styles) back with
 # --read. Prints the median of several runs for each, in ns per amount, and
 # the ratio of reading to writing.
-# Targets: writing at most 100 ns per amount; reading at most 1.5 times that.
+# Against it, echoing the same lines (sed -n p, a program that reads each
+# line and writes it back) shows what reading and writing lines costs alone.
+# Targets: writing at most 1.6 times the echo; reading at most 1.4 times
+# writing.
 # Usage: bench/cli_throughput.sh [BUILD_DIR] [RUNS] [CLI]
 #   CLI defaults to BUILD_DIR/cli/quenlith-cli; give another build's tool to
 #   compare (one without --read is timed on writing only).
@@ -23,7 +26,7 @@ once() {
   local input=$1 t
   shift
   TIMEFORMAT='%3R %3U %3S'
-  t=$({ time "$cli" "$@" <"$input" >/dev/null 2>&1; } 2>&1 || true)
+  t=$({ time "${program[@]}" "$@" <"$input" >/dev/null 2>&1; } 2>&1 || true)
   read -r wall user sys <<<"$t"
   echo "$wall $(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')"
 }
@@ -35,8 +38,13 @@ median() { sort -g | sed -n "$(((runs + 1) / 2))p"; }
 can_read=false
 "$cli" --read 壹圆整 >/dev/null 2>&1 && can_read=true
 : >"$work/times"
+: >"$work/echo"
 for ((r = 0; r < runs; r++)); do
+  program=(sed -n p)
+  read -r ew ec <<<"$(once "$work/amounts")"
+  program=("$cli")
   read -r ww wc <<<"$(once "$work/amounts")"
+  echo "$ew $ec $(awk -v a="$ww" -v b="$ew" -v c="$wc" -v d="$ec" 'BEGIN { print a / b, c / d }')" >>"$work/echo"
   if $can_read; then
     read -r rw rc <<<"$(once "$work/capitals" --read)"
     echo "$ww $wc $rw $rc $(awk -v a="$rw" -v b="$ww" -v c="$rc" -v d="$wc" 'BEGIN { print a / b, c / d }')" >>"$work/times"
@@ -44,7 +52,10 @@ for ((r = 0; r < runs; r++)); do
     echo "$ww $wc" >>"$work/times"
   fi
 done
-col() { awk -v k="$1" '{ print $k }' "$work/times" | median; }
+col() { awk -v k="$1" '{ print $k }' "${2:-$work/times}" | median; }
+awk -v w="$(col 1 "$work/echo")" -v c="$(col 2 "$work/echo")" -v rw="$(col 3 "$work/echo")" -v rc="$(col 4 "$work/echo")" -v n="$count" -v runs="$runs" 'BEGIN {
+  printf "echo (sed -n p): %d lines, median of %d runs: %.1f ns per line wall, %.1f ns CPU; writing takes %.2f times it wall, %.2f CPU\n",
+    n, runs, w * 1e9 / n, c * 1e9 / n, rw, rc }'
 awk -v w="$(col 1)" -v c="$(col 2)" -v n="$count" -v runs="$runs" 'BEGIN {
   printf "writing: %d amounts, median of %d runs: %.1f ns per amount wall, %.1f ns CPU\n", n, runs, w * 1e9 / n, c * 1e9 / n }'
 if $can_read; then
