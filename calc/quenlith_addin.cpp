@@ -1,8 +1,8 @@
 // The Calc add-in: the spreadsheet functions of functions.h, each a call
 // into the core. What is Calc's is here: the cell values as UNO gives them
-// (void for an empty cell, a double, a string, a range as a sequence), the
-// document's null date, and an IllegalArgumentException for a cell that
-// should show an error value.
+// (void for an argument left out, a double, a string, a range as a
+// sequence of rows), the document's null date, and an
+// IllegalArgumentException for a cell that should show an error value.
 #include "functions.h"
 
 #include <org/quenlith/calc/XQuenlith.hpp>
