@@ -45,8 +45,10 @@ inline constexpr std::array<Function, 5> kFunctions = {{
      {{{"amount",
         {"amount", "金额"},
         {"The amount in yuan: a number, or a text as bank exports write it (1,234.56, ¥12). "
-         "An empty text gives an empty text.",
-         "以元为单位的金额：数字，或银行导出的文本（如1,234.56、¥12）。空文本得到空文本。"}},
+         "An empty text gives an empty text, and so does an empty cell given as a one-cell "
+         "range (A2:A2); an empty cell given as A2 counts as 0.",
+         "以元为单位的金额：数字，或银行导出的文本（如1,234.56、¥12）。空文本得到空文本；"
+         "以单格区域（如A2:A2）给出的空单元格也得到空文本，以A2给出的空单元格按0计。"}},
        {"style",
         {"style", "样式"},
         {"Optional. The writing style as words, e.g. \"元 正 人民币\" or \"零\"; "

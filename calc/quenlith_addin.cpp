@@ -56,8 +56,9 @@ std::string toUtf8(const OUString& text) {
 }
 
 // What a cell gives: nothing (an empty cell, an argument left out or an
-// empty text), a number, or a text. A range is refused: each function
-// takes one value, and Calc repeats it over a range in an array formula.
+// empty text), a number, or a text. A range of more cells is refused: each
+// function takes one value, and Calc repeats it over a range in an array
+// formula.
 struct Cell {
     enum class Kind { Empty, Number, Text } kind = Kind::Empty;
     double number = 0;
@@ -73,9 +74,27 @@ Cell withZeroEmpty(Cell cell) {
     return cell;
 }
 
-Cell cellOf(const uno::Any& value, sal_Int16 argument,
+// A one-cell range (A2:A2) comes as a 1×1 array in which an empty cell is an
+// empty text: the one form in which an add-in can tell an empty cell from a
+// cell holding 0, so it stands for its cell. Any larger range is refused.
+const uno::Any& oneCellOf(const uno::Any& value, sal_Int16 argument,
+                          const uno::Reference<uno::XInterface>& self) {
+    if (value.getValueTypeClass() != uno::TypeClass_SEQUENCE)
+        return value;
+    using Rows = uno::Sequence<uno::Sequence<uno::Any>>;
+    const auto* rows = value.getValueType() == cppu::UnoType<Rows>::get()
+                           ? static_cast<const Rows*>(value.getValue())
+                           : nullptr;
+    if (!rows || rows->getLength() != 1 || (*rows)[0].getLength() != 1)
+        throw lang::IllegalArgumentException(fromUtf8(quenlith::texts::kBadArgument), self,
+                                             argument);
+    return (*rows)[0][0];
+}
+
+Cell cellOf(const uno::Any& argumentValue, sal_Int16 argument,
             const uno::Reference<uno::XInterface>& self) {
     Cell cell;
+    const uno::Any& value = oneCellOf(argumentValue, argument, self);
     if (!value.hasValue())
         return cell;
     OUString text;

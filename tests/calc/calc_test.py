@@ -216,6 +216,13 @@ CASES = [  # formula, what the cell shows (None: an error value)
     ('=RMBCAPITALS(1;"圆 元")', None),
     ('=RMBCAPITALS(1;2)', None),
     ('=RMBCAPITALS(Z1)', "零"),  # Calc hands an empty cell to add-ins as 0
+    ('=RMBCAPITALS(Z1:Z1)', ""),  # but as an empty text in a one-cell range
+    ('=RMBCAPITALS(D1)', "零"),  # D1 holds 0
+    ('=RMBCAPITALS(D1:D1)', "零"),
+    ('=RMBCAPITALS(0)', "零"),
+    ('=RMBCAPITALS(A1:A1;"元")', "伍元整"),
+    ('=RMBCAPITALS(D1:E1)', None),
+    ('=RMBCHECK("壹佰圆整";Z1:Z1)', ""),
     ('=RMBCAPITALS(1/0)', None),
     ('=RMBAMOUNT("人民币壹仟陆佰捌拾元零叁角贰分")', "1680.32"),
     ('=RMBAMOUNT("壹佰元")', None),
@@ -247,6 +254,7 @@ def check_typed(office, work):
     for r, (formula, _) in enumerate(CASES):
         sheet.getCellByPosition(1, r).setFormula(formula)
     sheet.getCellByPosition(0, 0).setValue(5)
+    sheet.getCellByPosition(3, 0).setValue(0)
     for r, (formula, want) in enumerate(CASES):
         check(shown(sheet.getCellByPosition(1, r)) == want,
               "%s shows %r, not %r" % (formula, sheet.getCellByPosition(1, r).getString(), want))
