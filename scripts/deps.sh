@@ -64,7 +64,7 @@ fi
 
 # The window's end-to-end test runs the program under de_DE.UTF-8, whose
 # decimal separator is the comma.
-if [[ ${1:-test} == test ]] && ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
+if [[ ${1:-test} == test ]] && ! grep -qix 'de_DE.utf-\?8' <<<"$(locale -a 2>/dev/null)"; then
   if [[ $(id -u) -eq 0 ]]; then
     echo "Generating the locale de_DE.UTF-8"
     # Status 1 only reports warnings about the locale's sources.

@@ -102,7 +102,9 @@ for path in ./usr/lib/$multiarch/libquenlith.so ./usr/include/quenlith/quenlith.
             ./usr/lib/$multiarch/pkgconfig/quenlith-shared.pc; do
     grep -qxF "$path" <<<"$dev_contents" || fail "$dev lacks $path"
 done
-dpkg-deb --ctrl-tarfile "$lib" | tar -t | grep -qx './symbols' || fail "$lib has no symbols file"
+# Listed first and searched after: grep -q would stop reading at the match
+# and tar's next line would fail the pipe.
+grep -qx './symbols' <<<"$(dpkg-deb --ctrl-tarfile "$lib" | tar -t)" || fail "$lib has no symbols file"
 [[ $(dpkg-deb -f "$dev" Depends) == *"libquenlith1 (= $version)"* ]] ||
     fail "$dev does not depend on libquenlith1 (= $version): $(dpkg-deb -f "$dev" Depends)"
 py_contents=$(dpkg-deb -c "$py" | awk '{print $6}')

@@ -79,7 +79,7 @@ expect_one_line 1 "xvfb-run" -- "${nodisplay[@]}" "$app" -stylesheet none.qss
 # ---- The window ----
 
 # The decimal separator comes from the locale the program starts in.
-locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8' ||
+grep -qix 'de_DE.utf-\?8' <<<"$(locale -a 2>/dev/null)" ||
     fail "the de_DE.UTF-8 locale is missing; scripts/deps.sh test generates it"
 export LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
 
