@@ -16,20 +16,11 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; [[ -f $work/fcitx5.log ]] && tail -20 "$work/fcitx5.log"; exit 1; }
-poll() {
-    local tries=$(($1 * 20))
-    shift
-    for ((i = 0; i < tries; i++)); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
+# shellcheck source=../x11.sh
+source "$(dirname "$0")/../x11.sh"
 
-Xvfb -displayfd 3 -screen 0 760x330x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-poll 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb 760x330x24
+pids+=("$xvfb_pid")
 # Nothing of the user's own fcitx5 set-up is read or written.
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 -p "$work/config/fcitx5/conf" "$work/run"

@@ -18,16 +18,8 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# poll SECONDS COMMAND...: true once COMMAND succeeds, false after SECONDS
-poll() {
-    local tries=$(($1 * 20))
-    shift
-    for ((i = 0; i < tries; i++)); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
+# shellcheck source=../x11.sh
+source "$(dirname "$0")/../x11.sh"
 
 # The keeper processes of this binary that serve the clipboard after exit.
 keeper_pids() {
@@ -83,11 +75,7 @@ grep -qix 'de_DE.utf-\?8' <<<"$(locale -a 2>/dev/null)" ||
     fail "the de_DE.UTF-8 locale is missing; scripts/deps.sh test generates it"
 export LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
 
-# -noreset: a client's exit must not reset the server under the test.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-poll 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb 1024x768x24
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$work
 chmod 700 "$work"
