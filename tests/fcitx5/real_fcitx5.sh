@@ -4,10 +4,11 @@
 # trigger and an amount bring up the candidates, b chooses the second, and
 # the text that reaches the terminal is read back from a file the shell in
 # it writes. Every wait polls with a time limit.
-# Usage: real_fcitx5.sh ADDON_BUILD_DIR [SCREENSHOT.png]
+# Usage: real_fcitx5.sh ADDON_BUILD_DIR SYSTEM_ADDON_DIR [SCREENSHOT.png]
 set -u
 addon_dir=$1
-screenshot=${2:-}
+system_addons=$2
+screenshot=${3:-}
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -26,7 +27,6 @@ export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$wo
 mkdir -m 700 -p "$work/config/fcitx5/conf" "$work/run"
 printf 'Vertical Candidate List=True\nFont="WenQuanYi Micro Hei 13"\n' \
     >"$work/config/fcitx5/conf/classicui.conf"
-system_addons=$(dirname "$(find /usr/lib -name libquickphrase.so -path '*fcitx5*' | head -1)")
 export FCITX_ADDON_DIRS=$addon_dir:$system_addons
 export FCITX_DATA_DIRS=$addon_dir/data:/usr/share/fcitx5
 fcitx5 --disable=all --enable=xim,xcb,classicui,keyboard,quickphrase,quenlith \
@@ -34,14 +34,29 @@ fcitx5 --disable=all --enable=xim,xcb,classicui,keyboard,quickphrase,quenlith \
 pids+=($!)
 poll 60 grep -q 'Loaded addon xim' "$work/fcitx5.log" || fail "fcitx5 did not load its XIM frontend"
 grep -q 'Loaded addon quenlith' "$work/fcitx5.log" || fail "fcitx5 did not load the add-on"
+# Xlib waits without a time limit for an input method server's answer, so
+# the terminal starts only once fcitx5 is through its start-up (the user
+# interface is the last add-on it loads) and names itself on the root window.
+xim_listed() { [[ $(xprop -root XIM_SERVERS 2>/dev/null) == *@server=fcitx* ]]; }
+poll 60 grep -q 'Loaded addon classicui' "$work/fcitx5.log" || fail "fcitx5 did not finish starting"
+poll 60 xim_listed || fail "fcitx5 never offered its XIM server"
 
-XMODIFIERS=@im=fcitx LC_CTYPE=C.UTF-8 xterm -fa 'WenQuanYi Micro Hei Mono' -fs 13 \
-    -geometry 68x12+0+0 -e bash --norc -c "read -r line && printf '%s' \"\$line\" >'$work/typed'" \
-    >"$work/xterm.log" 2>&1 &
-pids+=($!)
 window=""
 find_window() { window=$(xdotool search --onlyvisible --class xterm 2>/dev/null | head -1) && [[ -n $window ]]; }
-poll 60 find_window || fail "no xterm window: $(cat "$work/xterm.log")"
+# A terminal whose input method connection was lost in the server's start-up
+# never maps its window; that is Xlib's and the server's affair, not the
+# add-on's, so such a terminal is replaced, twice at most, and said so.
+for attempt in 1 2 3; do
+    XMODIFIERS=@im=fcitx LC_CTYPE=C.UTF-8 xterm -fa 'WenQuanYi Micro Hei Mono' -fs 13 \
+        -geometry 68x12+0+0 -e bash --norc -c "read -r line && printf '%s' \"\$line\" >'$work/typed'" \
+        >"$work/xterm.log" 2>&1 &
+    xterm_pid=$!
+    pids+=("$xterm_pid")
+    poll 40 find_window && break
+    echo "xterm $attempt mapped no window in 40 s: $(ps -o stat=,wchan= -p "$xterm_pid") $(cat "$work/xterm.log")"
+    kill "$xterm_pid" 2>/dev/null
+done
+[[ -n $window ]] || fail "no xterm window: $(xwininfo -root -children 2>&1 | tail -5)"
 xdotool windowfocus --sync "$window"
 # The terminal's XIM connection is made after its window maps, and nothing
 # says when fcitx5 takes its keys: the trigger is pressed until fcitx5's
