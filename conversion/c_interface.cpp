@@ -253,6 +253,20 @@ int quenlith_read(const char* text, std::size_t length, quenlith_reading* readin
                   capacity, written);
 }
 
+int quenlith_refusal_line(std::size_t position, const char* reason, std::size_t reason_length,
+                          char* out, std::size_t capacity, std::size_t* written) {
+    if (!validText(reason, reason_length))
+        return badArgument(out, capacity, written);
+    // RefusalTo cuts a line short where the room ends; the interface's
+    // answer is whole or nothing, so the line is made in room for the
+    // longest reason first.
+    std::array<char, 4096 + 64> line;
+    return answer(QUENLITH_OK,
+                  {line.data(), texts::RefusalTo(position, view(reason, reason_length), line.data(),
+                                                 line.size())},
+                  out, capacity, written);
+}
+
 int quenlith_check(const char* capitals, std::size_t capitals_length, const char* figures,
                    std::size_t figures_length, char separator, quenlith_reading* reading,
                    int* verdict, char* out, std::size_t capacity, std::size_t* written) {

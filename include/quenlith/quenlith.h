@@ -165,6 +165,13 @@ typedef struct quenlith_reading {
 QUENLITH_API int quenlith_read(const char* text, size_t length, quenlith_reading* reading,
                                char* out, size_t capacity, size_t* written);
 
+/* The line the programs show for a refused text (a reading's or a date
+ * reading's): 系统提示：第4个字：“元”后缺少“整” for `position` 4 and that
+ * `reason`, 系统提示：REASON for `position` 0. `reason` is used as far as
+ * its first 4096 bytes. */
+QUENLITH_API int quenlith_refusal_line(size_t position, const char* reason, size_t reason_length,
+                                       char* out, size_t capacity, size_t* written);
+
 /* What quenlith_check found beside the reading. */
 enum quenlith_check_verdict {
     QUENLITH_CHECK_READ_ONLY = 0,       /* no figures to compare with: empty or blanks */

@@ -241,6 +241,39 @@ TEST(CInterface, ReadsBackAmountSignStyleAndWhereItFails) {
     }
 }
 
+TEST(CInterface, TheRefusalLineIsTheToolsWithTheReadersReasonAndPlace) {
+    const auto line = [](std::size_t position, std::string_view reason) {
+        return call([&](char* out, std::size_t capacity, std::size_t* written) {
+            return quenlith_refusal_line(position, reason.data(), reason.size(), out, capacity,
+                                         written);
+        });
+    };
+    // As a reading gives them: the reason and where.
+    quenlith_reading reading;
+    const Answer reason = call([&](char* out, std::size_t capacity, std::size_t* written) {
+        return quenlith_read("壹佰元", 9, &reading, out, capacity, written);
+    });
+    ASSERT_EQ(reason.status, QUENLITH_NOT_CAPITALS);
+    const Answer refused = line(static_cast<std::size_t>(reading.position), reason.text);
+    EXPECT_EQ(refused.status, QUENLITH_OK);
+    EXPECT_EQ(refused.text, "系统提示：第4个字：“元”后缺少“整”");
+    EXPECT_EQ(line(0, "空行，没有大写金额").text, "系统提示：空行，没有大写金额");
+    EXPECT_EQ(line(12, "").text, "系统提示：第12个字：");
+    // Whole or nothing, as every answer.
+    std::size_t written = 0;
+    char out[8] = "#######";
+    const std::string_view missingZero = "缺少“零”";
+    EXPECT_EQ(
+        quenlith_refusal_line(4, missingZero.data(), missingZero.size(), out, sizeof out, &written),
+        QUENLITH_NO_ROOM);
+    EXPECT_EQ(std::string_view(out), "#######");
+    EXPECT_EQ(written, std::string_view("系统提示：第4个字：缺少“零”").size());
+    EXPECT_EQ(call([](char* room, std::size_t capacity, std::size_t* bytes) {
+                  return quenlith_refusal_line(4, nullptr, 1, room, capacity, bytes);
+              }).status,
+              QUENLITH_BAD_ARGUMENT);
+}
+
 TEST(CInterface, StylesAsTextAndBack) {
     const auto parse = [](std::string_view text, unsigned& style, std::size_t& position) {
         return call([&](char* out, std::size_t capacity, std::size_t* written) {

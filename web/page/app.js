@@ -331,13 +331,14 @@
       } catch (e) {
         if (!(e instanceof q.QuenlithError)) throw e;
         line.className = 'read-fault';
-        line.textContent = `${e.message}（第 ${e.position} 个字）`;
-        ReadResult.append(line, markedText(text, e.position));
+        line.textContent = e.line;
+        ReadResult.append(line, markedText(text, e.position, e.line));
       }
     });
-    // The text with the character at `position` (from 1) marked; a position
-    // past the end marks the place where something is missing.
-    function markedText(text, position) {
+    // The text with the character at `position` (from 1) marked, `title`
+    // on the mark; a position past the end marks the place where something
+    // is missing.
+    function markedText(text, position, title) {
       const chars = Array.from(text);
       const shownText = document.createElement('p');
       shownText.className = 'read-text';
@@ -349,7 +350,7 @@
         mark.textContent = '\u00a0';
         mark.className = 'at-end';
       }
-      mark.title = `第 ${position} 个字`;
+      mark.title = title;
       shownText.append(chars.slice(0, at).join(''), mark, chars.slice(at + 1).join(''));
       return shownText;
     }

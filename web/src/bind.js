@@ -70,6 +70,16 @@ function quenlithBind(core, C) {
     if (number !== status.OK) throw new QuenlithError(number, answerText(), position);
     return answerText();
   }
+  // As checked, for a reading: a refused text's error also carries `line`,
+  // the programs' line for it ('系统提示：第4个字：“元”后缺少“整”').
+  function checkedReading(number, position) {
+    if (number === status.OK) return answerText();
+    const error = new QuenlithError(number, answerText(), position);
+    const [at, length] = put(error.message);
+    if (core._quenlith_refusal_line(position, at, length, answer, answerBytes, written) === status.OK)
+      error.line = answerText();
+    throw error;
+  }
 
   // A style as the core's grammar writes it ('元 正 人民币', '' for the
   // window's), or its bits as quenlith.h numbers them.
@@ -114,11 +124,12 @@ function quenlithBind(core, C) {
 
   // Reads a capital text back: { amount: '107000.53', fen: 10700053,
   // negative, style: '元 人民币 万零' }. Throws QuenlithError 'not-capitals'
-  // with the reason and `position`, the character (from 1) that is wrong.
+  // with the reason, `position`, the character (from 1) that is wrong, and
+  // `line`, both as the programs show them.
   function readCapitals(capitalText) {
     const [at, length] = put(capitalText);
     const number = core._quenlith_read(at, length, reading, answer, answerBytes, written);
-    return readingOf(reading, checked(number, u64(reading + 8)));
+    return readingOf(reading, checkedReading(number, u64(reading + 8)));
   }
 
   const verdicts = {};
@@ -132,7 +143,7 @@ function quenlithBind(core, C) {
     const [figuresAt, figuresLength] = put(figures, 1);
     const number = core._quenlith_check(at, length, figuresAt, figuresLength,
       separatorByte(separator), reading, word, answer, answerBytes, written);
-    const line = checked(number, u64(reading + 8));
+    const line = checkedReading(number, u64(reading + 8));
     return { line, verdict: verdicts[i32(word)], reading: readingOf(reading, '') };
   }
 
@@ -145,7 +156,7 @@ function quenlithBind(core, C) {
   function readDate(text) {
     const [at, length] = put(text);
     const number = core._quenlith_read_date(at, length, dateReading, answer, answerBytes, written);
-    const iso = checked(number, u64(dateReading));
+    const iso = checkedReading(number, u64(dateReading));
     return { iso, year: i32(dateReading + 8), month: i32(dateReading + 12), day: i32(dateReading + 16) };
   }
 

@@ -114,6 +114,8 @@ test('reads capital texts back, and says where a text goes wrong', () => {
     assert.equal(e.position, position, text.slice(0, 20));
     assert.ok(e.message.length > 0);
   }
+  // The line the programs show, with the reason and the place.
+  assert.equal(refusal(() => readCapitals('壹佰元')).line, '系统提示：第4个字：“元”后缺少“整”');
 });
 
 test('what is written reads back to the same amount in every style', () => {
@@ -164,6 +166,7 @@ test('checks a capital text against the figures', () => {
   const e = refusal(() => check('壹圆', '1'));
   assert.equal(e.code, 'not-capitals');
   assert.equal(e.position, 3);
+  assert.equal(e.line, `系统提示：第3个字：${e.message}`);
 });
 
 test('writes cheque dates and reads them back', () => {
@@ -185,6 +188,7 @@ test('writes cheque dates and reads them back', () => {
   const e = refusal(() => readDate('贰零贰陆年壹月壹拾伍日'));
   assert.equal(e.code, 'not-capital-date');
   assert.equal(e.position, 6);
+  assert.equal(e.line, '系统提示：第6个字：缺少“零”');
 });
 
 test('gives the amount field\'s size, the texts and the version of the core', () => {

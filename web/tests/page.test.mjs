@@ -273,8 +273,10 @@ describe('the page', () => {
       await page.fill('#EdtRead', text);
       await page.click('#BtnRead');
       assert.equal(await page.textContent('#ReadResult mark'), marked, text);
-      assert.match(await page.textContent('#ReadResult .read-fault'),
-        new RegExp(`第 ${position} 个字`), text);
+      // The tool's line for it: the place, then the reason.
+      const line = await page.textContent('#ReadResult .read-fault');
+      assert.match(line, new RegExp(`^系统提示：第${position}个字：.`), text);
+      assert.equal(await page.getAttribute('#ReadResult mark', 'title'), line, text);
       // The text is shown whole, with the mark in its place.
       const shown = await page.textContent('#ReadResult .read-text');
       assert.equal(shown.replace('\u00a0', ''), text, text);
