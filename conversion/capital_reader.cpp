@@ -143,27 +143,33 @@ CapitalReading follow(const Tokens& tokens, CapitalReading r) {
 // group (分 0, 角 1, 圆 2, 亿 10, and 万 adds 4: 6 after 圆, 14 for the 万
 // that stands before 亿), and `power`, at which the next digit to the left
 // counts (base, or base + 1, 2, 3 after 拾佰仟). A digit adds itself at
-// `power`. Kept beside each character's key so that one look-up gives both,
-// and as masks so that no step branches. Nothing is checked here: on a text
-// that is not a capital amount the powers may run wild (they stay inside
-// kPowers), and the check that follows refuses it. The fields are words, so
-// that a step's loads fold into its arithmetic, and a slot is a cache line.
-struct alignas(64) FastSlot {
-    std::uint32_t key = rules::detail::kNoKey;
-    std::uint32_t token = rules::kGlyphCount;
-    std::uint64_t digit = 0;
-    std::uint64_t keepBase = ~std::uint64_t{0}; // base = (base & keepBase) + addBase
-    std::uint64_t addBase = 0;
-    std::uint64_t addPower = 0; // power = base + addPower
+// `power`. Kept with each character's key and as masks, so that no step
+// branches. Nothing is checked here: on a text that is not a capital amount
+// the powers may run wild (they stay inside `powers`), and the check that
+// follows refuses it. One array a field, in one object: a character's slot
+// then reaches every field from one address, with the slot scaled in the
+// load itself, and each load folds into the arithmetic that uses it.
+constexpr std::size_t kSlotCount = rules::detail::kSlots.size();
+struct FastTable {
+    std::array<std::uint64_t, kSlotCount> digit;
+    std::array<std::uint64_t, kSlotCount> keepBase; // base = (base & keepBase) + addBase
+    std::array<std::uint64_t, kSlotCount> addBase;
+    std::array<std::uint64_t, kSlotCount> addPower; // power = base + addPower
+    std::array<std::uint32_t, kSlotCount> key;
+    std::array<std::uint32_t, kSlotCount> token;
     // kCommon for 元, kExactFlag for 正, kYuanFlag for 圆 and 元, kJiaoFlag
-    // for 角; kAfterYi,
-    // kAfterWan, kAfterYuan for 亿, 万, 圆 and 元, which count only where
-    // 零 follows.
-    std::uint32_t seen = 0;
+    // for 角; kAfterYi, kAfterWan, kAfterYuan for 亿, 万, 圆 and 元, which
+    // count only where 零 follows.
+    std::array<std::uint32_t, kSlotCount> seen;
     // What of the next character's `seen` counts: all after 零, otherwise
     // only the flags.
-    std::uint32_t keepNext = 0;
+    std::array<std::uint32_t, kSlotCount> keepNext;
+    // 10^k, and 0 past 10^19. A text's power never leaves the table: base
+    // is at most 10 for 亿 plus 4 for each 万 after it, and power at most 3
+    // more.
+    std::array<std::uint64_t, 256> powers;
 };
+static_assert(256 > 10 + 4 * rules::kMaxTokens + 3);
 constexpr unsigned kCommon = 1;
 constexpr unsigned kExactFlag = 2;
 constexpr unsigned kYuanFlag = 32;
@@ -173,24 +179,24 @@ constexpr unsigned kAfterYi = 4;
 constexpr unsigned kAfterWan = 8;
 constexpr unsigned kAfterYuan = 16;
 
-constexpr auto kFastSlots = [] {
-    std::array<FastSlot, rules::detail::kSlots.size()> fast{};
-    for (std::size_t s = 0; s < fast.size(); ++s) {
+constexpr FastTable kFast = [] {
+    FastTable fast{};
+    for (std::size_t s = 0; s < kSlotCount; ++s) {
         const auto& slot = rules::detail::kSlots[s];
-        FastSlot f;
-        f.key = slot.key;
-        f.token = slot.token;
         const std::uint8_t t = slot.token;
-        auto setBase = [&f](std::uint64_t base) {
-            f.keepBase = 0;
-            f.addBase = base;
+        fast.key[s] = slot.key;
+        fast.token[s] = t;
+        fast.keepBase[s] = ~std::uint64_t{0};
+        auto setBase = [&fast, s](std::uint64_t base) {
+            fast.keepBase[s] = 0;
+            fast.addBase[s] = base;
         };
         if (t <= 9) {
-            f.digit = t;
+            fast.digit[s] = t;
         } else if (t >= rules::kShi && t <= rules::kQian) {
-            f.addPower = t - rules::kShi + 1u;
+            fast.addPower[s] = t - rules::kShi + 1u;
         } else if (t == rules::kWan) {
-            f.addBase = 4;
+            fast.addBase[s] = 4;
         } else if (t == rules::kYi) {
             setBase(10);
         } else if (t == rules::kYuanFormal || t == rules::kYuanCommon) {
@@ -201,30 +207,21 @@ constexpr auto kFastSlots = [] {
             setBase(0);
         }
         const bool yuan = t == rules::kYuanFormal || t == rules::kYuanCommon;
-        f.seen = (t == rules::kYuanCommon ? kCommon
-                  : t == rules::kExact    ? kExactFlag
-                                          : 0) |
-                 (yuan                ? kYuanFlag | kAfterYuan
-                  : t == rules::kJiao ? kJiaoFlag
-                  : t == rules::kYi   ? kAfterYi
-                  : t == rules::kWan  ? kAfterWan
-                                      : 0);
-        f.keepNext = t == 0 ? ~0u : kFlags;
-        fast[s] = f;
+        fast.seen[s] = (t == rules::kYuanCommon ? kCommon
+                        : t == rules::kExact    ? kExactFlag
+                                                : 0) |
+                       (yuan                ? kYuanFlag | kAfterYuan
+                        : t == rules::kJiao ? kJiaoFlag
+                        : t == rules::kYi   ? kAfterYi
+                        : t == rules::kWan  ? kAfterWan
+                                            : 0);
+        fast.keepNext[s] = t == 0 ? ~0u : kFlags;
     }
+    fast.powers[0] = 1;
+    for (std::size_t k = 1; k < 20; ++k)
+        fast.powers[k] = fast.powers[k - 1] * 10;
     return fast;
 }();
-
-// 10^k, and 0 past 10^19. A text's power never leaves the table: base is
-// at most 10 for 亿 plus 4 for each 万 after it, and power at most 3 more.
-constexpr auto kPowers = [] {
-    std::array<std::uint64_t, 256> pow{};
-    pow[0] = 1;
-    for (std::size_t k = 1; k < 20; ++k)
-        pow[k] = pow[k - 1] * 10;
-    return pow;
-}();
-static_assert(kPowers.size() > 10 + 4 * rules::kMaxTokens + 3);
 
 // 人民币 (or 人民幣), one word in three characters: 人民 compared whole,
 // then the last one.
@@ -262,17 +259,16 @@ constexpr std::string_view kBiVariant = "幣";
     std::uint64_t power = 0;
     unsigned seen = 0;
     unsigned keep = kFlags;
-    const FastSlot* const slots = kFastSlots.data();
-    const std::uint64_t* const powers = kPowers.data();
+    const FastTable& f = kFast;
     auto step = [&](std::uint8_t* token, std::uint32_t key) {
-        const FastSlot& f = slots[rules::detail::slotOf(key, rules::detail::kMultiplier)];
-        *token = static_cast<std::uint8_t>(f.token);
-        fen += f.digit * powers[power];
-        base = (base & f.keepBase) + f.addBase;
-        power = base + f.addPower;
-        seen |= f.seen & keep;
-        keep = f.keepNext;
-        return f.key == key;
+        const std::size_t s = rules::detail::slotOf(key, rules::detail::kMultiplier);
+        *token = static_cast<std::uint8_t>(f.token[s]);
+        fen += f.digit[s] * f.powers[power];
+        base = (base & f.keepBase[s]) + f.addBase[s];
+        power = base + f.addPower[s];
+        seen |= f.seen[s] & keep;
+        keep = f.keepNext[s];
+        return f.key[s] == key;
     };
     // Each character but the first is taken with the byte before it in one
     // four-byte load, where bytes are little-endian.
@@ -318,10 +314,14 @@ constexpr std::string_view kBiVariant = "幣";
     const unsigned wanZero = (seen & kAfterWan) != 0;
     const unsigned yiZero = (seen & kAfterYi) != 0;
     const unsigned jiaoWritten = (seen & kJiaoFlag) != 0;
-    const std::uint64_t places4Up = fen / 100'000; // the integer digits from place 4
-    const unsigned wanGroupZero = places4Up / 10 % 10'000 == 0;
-    const unsigned wanRunEnds = places4Up % 100 - 1 < 9;         // places 5 and 4: 0 then not 0
-    const unsigned yiRunEnds = places4Up / 10'000 % 100 - 1 < 9; // places 9 and 8
+    // The integer digits from place 5 fit in 32 bits, whose arithmetic is
+    // shorter; place 4 is taken from what lies below them.
+    const auto places5Up = static_cast<std::uint32_t>(fen / 1'000'000);
+    const std::uint64_t below5 = fen - std::uint64_t{places5Up} * 1'000'000;
+    const unsigned wanGroupZero = places5Up % 10'000 == 0;
+    // places 5 and 4: 0 then not 0
+    const unsigned wanRunEnds = (places5Up % 10 == 0) & (below5 >= 100'000);
+    const unsigned yiRunEnds = places5Up / 1'000 % 100 - 1 < 9; // places 9 and 8
     r.style.zeros = static_cast<OptionalZeros>(
         (yuanZero & jiaoWritten) * bit(OptionalZeros::Units) |
         ((wanZero | (yiZero & wanGroupZero)) & wanRunEnds) * bit(OptionalZeros::Wan) |
