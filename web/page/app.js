@@ -72,7 +72,7 @@
   // ---- Decimal separator: the browser's language, by the window's rule ----
 
   let separator = '.';
-  // The language's own separator text, asked while the core loads (the
+  // The language's own separator text, asked while the core compiles (the
   // browser's number formatting takes a while to start).
   function localeSeparator() {
     try {
@@ -309,6 +309,7 @@
   // ---- The panels after the fields, once the page is parsed ----
 
   let writeDate = () => {}; // the date panel's, once it is there
+  let showToday = () => {};
   function laterParts() {
     styleControls = ['StyleUnit', 'StyleWhole', 'StylePrefix', 'StyleAllZeros',
       'StyleNoWholeAfterJiao', 'StyleZeroYuan'].map($);
@@ -361,8 +362,13 @@
 
     const EdtDate = $('EdtDate');
     const EdtDateC = $('EdtDateC');
-    const now = new Date();
-    EdtDate.valueAsDate = new Date(Date.UTC(now.getFullYear(), now.getMonth(), now.getDate()));
+    // Today, unless a date was picked already. Local time makes the browser
+    // start its time zones, which takes a while: this waits for the core.
+    showToday = () => {
+      if (EdtDate.value !== '') return;
+      const now = new Date();
+      EdtDate.valueAsDate = new Date(Date.UTC(now.getFullYear(), now.getMonth(), now.getDate()));
+    };
     // Writes the picked date's capitals, and copies them when `copy`.
     writeDate = async (copy) => {
       const day = EdtDate.valueAsDate;
@@ -410,25 +416,31 @@
     readSeparator();
     window.addEventListener('languagechange', readSeparator);
     status(q.texts.reminder);
-    // What the person asked for first; the date panel after it.
+    // What the person asked for first; the date panel after it, in a task
+    // of its own, so that keys already on their way come first.
     while (pending.length > 0) pending.shift()();
-    writeDate(false);
-    document.documentElement.dataset.ready = 'true';
     performance.mark('quenlith-ready');
+    setTimeout(() => {
+      showToday();
+      writeDate(false);
+      document.documentElement.dataset.ready = 'true';
+    }, 0);
   }
   function failed(e) {
     status(`载入失败：${e && e.message ? e.message : e}`);
   }
-  setTimeout(() => {
-    if (!q) localeText = localeSeparator();
-  }, 0);
   // The core is asked for only now, so that it never holds up the fields.
   const coreScript = document.createElement('script');
   coreScript.src = 'quenlith.js';
   coreScript.addEventListener('load', () => {
-    if (window.quenlithReady)
-      Promise.all([window.quenlithReady, parsed]).then(([core]) => start(core), failed);
-    else failed(new Error('quenlith.js'));
+    if (!window.quenlithReady) {
+      failed(new Error('quenlith.js'));
+      return;
+    }
+    Promise.all([window.quenlithReady, parsed]).then(([core]) => start(core), failed);
+    // The browser's number formatting starts while the core compiles, away
+    // from this thread; asked before, it held up the page's own start.
+    localeText = localeSeparator();
   });
   coreScript.addEventListener('error', () => failed(new Error('quenlith.js')));
   document.head.append(coreScript);
