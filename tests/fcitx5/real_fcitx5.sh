@@ -40,6 +40,10 @@ grep -q 'Loaded addon quenlith' "$work/fcitx5.log" || fail "fcitx5 did not load 
 xim_listed() { [[ $(xprop -root XIM_SERVERS 2>/dev/null) == *@server=fcitx* ]]; }
 poll 60 grep -q 'Loaded addon classicui' "$work/fcitx5.log" || fail "fcitx5 did not finish starting"
 poll 60 xim_listed || fail "fcitx5 never offered its XIM server"
+# The terminal's font found once beforehand: on a machine whose font caches
+# are missing or stale, fontconfig scans every font first, and a terminal
+# stopped in that scan (below) would leave no cache for the next one.
+timeout 180 fc-match 'WenQuanYi Micro Hei Mono' >/dev/null || fail "fontconfig did not answer"
 
 window=""
 find_window() { window=$(xdotool search --onlyvisible --class xterm 2>/dev/null | head -1) && [[ -n $window ]]; }
@@ -52,8 +56,8 @@ for attempt in 1 2 3; do
         >"$work/xterm.log" 2>&1 &
     xterm_pid=$!
     pids+=("$xterm_pid")
-    poll 40 find_window && break
-    echo "xterm $attempt mapped no window in 40 s: $(ps -o stat=,wchan= -p "$xterm_pid") $(cat "$work/xterm.log")"
+    poll 60 find_window && break
+    echo "xterm $attempt mapped no window in 60 s: $(ps -o stat=,wchan= -p "$xterm_pid") $(cat "$work/xterm.log")"
     kill "$xterm_pid" 2>/dev/null
 done
 [[ -n $window ]] || fail "no xterm window: $(xwininfo -root -children 2>&1 | tail -5)"
