@@ -86,7 +86,9 @@ gone() { [[ -z $(visible "$1") ]]; }
 
 "$app" 2>"$work/app.log" &
 app_pid=$!
-poll 10 shown '^Quenlith' || fail "no window: $(cat "$work/app.log")"
+# The first start may have fontconfig scan every font, where its caches
+# are missing or stale: it is given long.
+poll 60 shown '^Quenlith' || fail "no window: $(cat "$work/app.log")"
 window=$(visible '^Quenlith')
 
 # What a window manager is told: a fixed size, and the built-in icon.
@@ -219,7 +221,9 @@ poll 5 no_keeper || fail "the clipboard keeper did not end"
 start_window() {
     "$app" 2>"$work/app.log" &
     app_pid=$!
-    poll 10 shown '^Quenlith' || fail "no window: $(cat "$work/app.log")"
+    # The first start may have fontconfig scan every font, where its caches
+# are missing or stale: it is given long.
+poll 60 shown '^Quenlith' || fail "no window: $(cat "$work/app.log")"
     window=$(visible '^Quenlith')
     xdotool windowfocus --sync "$window"
 }
