@@ -7,10 +7,6 @@
 
 namespace quenlith::cli {
 
-void Refusal::set(std::size_t position, std::string_view reason) {
-    m_size = texts::RefusalTo(position, reason, m_text, sizeof m_text);
-}
-
 char* AmountWriter::convertGeneral(std::string_view text, bool truncated, char* out) {
     m_failure = texts::kNotANumber;
     if (truncated)
@@ -47,8 +43,7 @@ void RefuseCapitals(std::string_view text, CapitalReading reading, bool truncate
         reading.error = ReadError::TrailingText;
         reading.position = characters(text) + 1;
     }
-    failure.set(reading.error == ReadError::Empty ? 0 : reading.position,
-                ReadErrorMessage(reading, text));
+    failure.set(reading, text);
 }
 
 char* DateWriter::convert(std::string_view text, bool truncated, char* out) {
@@ -73,8 +68,7 @@ char* DateReader::convert(std::string_view text, bool truncated, char* out) {
         reading.error = DateError::TrailingText;
         reading.position = characters(text) + 1;
     }
-    m_failure.set(reading.error == DateError::Empty ? 0 : reading.position,
-                  DateErrorMessage(reading.error));
+    m_failure.set(reading);
     return nullptr;
 }
 

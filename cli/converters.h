@@ -25,6 +25,8 @@
 #include <quenlith/conversion/style_text.h>
 #include <quenlith/sheet_amount.h>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -41,15 +43,18 @@ inline std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-// A refusal in the form the window's messages take: "系统提示：REASON", or
-// with the character at fault "系统提示：第N个字：REASON".
+// A refused text's line as the core words it (ReadErrorReportTo,
+// DateErrorReportTo): "系统提示：第N个字：REASON", kept without allocating.
 class Refusal {
 public:
-    void set(std::size_t position, std::string_view reason);
-    std::string_view text() const { return {m_text, m_size}; }
+    void set(const CapitalReading& reading, std::string_view text) {
+        m_size = ReadErrorReportTo(reading, text, m_text);
+    }
+    void set(const DateReading& reading) { m_size = DateErrorReportTo(reading, m_text); }
+    std::string_view text() const { return {m_text.data(), m_size}; }
 
 private:
-    char m_text[256];
+    std::array<char, std::max(kMaxReadReportBytes, kMaxDateReportBytes)> m_text;
     std::size_t m_size = 0;
 };
 

@@ -253,20 +253,6 @@ int quenlith_read(const char* text, std::size_t length, quenlith_reading* readin
                   capacity, written);
 }
 
-int quenlith_refusal_line(std::size_t position, const char* reason, std::size_t reason_length,
-                          char* out, std::size_t capacity, std::size_t* written) {
-    if (!validText(reason, reason_length))
-        return badArgument(out, capacity, written);
-    // RefusalTo cuts a line short where the room ends; the interface's
-    // answer is whole or nothing, so the line is made in room for the
-    // longest reason first.
-    std::array<char, 4096 + 64> line;
-    return answer(QUENLITH_OK,
-                  {line.data(), texts::RefusalTo(position, view(reason, reason_length), line.data(),
-                                                 line.size())},
-                  out, capacity, written);
-}
-
 int quenlith_check(const char* capitals, std::size_t capitals_length, const char* figures,
                    std::size_t figures_length, char separator, quenlith_reading* reading,
                    int* verdict, char* out, std::size_t capacity, std::size_t* written) {
@@ -424,6 +410,35 @@ int quenlith_read_date(const char* text, std::size_t length, quenlith_date_readi
     }
     char iso[kIsoDateBytes];
     return answer(QUENLITH_OK, {iso, FormatIsoDate(read.date, iso)}, out, capacity, written);
+}
+
+int quenlith_read_refusal(const quenlith_reading* reading, const char* text, std::size_t length,
+                          char* out, std::size_t capacity, std::size_t* written) {
+    if (reading == nullptr || !validText(text, length) || reading->error < 0 ||
+        reading->error > QUENLITH_READ_ZERO_WITH_UNIT)
+        return badArgument(out, capacity, written);
+    if (reading->error == QUENLITH_READ_OK)
+        return answer(QUENLITH_OK, "", out, capacity, written);
+    CapitalReading read;
+    read.error = static_cast<ReadError>(reading->error);
+    read.position = static_cast<std::size_t>(reading->position);
+    std::array<char, kMaxReadReportBytes> line;
+    return answer(QUENLITH_OK, {line.data(), ReadErrorReportTo(read, view(text, length), line)},
+                  out, capacity, written);
+}
+
+int quenlith_date_refusal(const quenlith_date_reading* reading, char* out, std::size_t capacity,
+                          std::size_t* written) {
+    if (reading == nullptr || reading->error < 0 || reading->error > QUENLITH_DATE_NO_SUCH_DAY)
+        return badArgument(out, capacity, written);
+    if (reading->error == QUENLITH_DATE_OK)
+        return answer(QUENLITH_OK, "", out, capacity, written);
+    DateReading read;
+    read.error = static_cast<DateError>(reading->error);
+    read.position = static_cast<std::size_t>(reading->position);
+    std::array<char, kMaxDateReportBytes> line;
+    return answer(QUENLITH_OK, {line.data(), DateErrorReportTo(read, line)}, out, capacity,
+                  written);
 }
 
 } // extern "C"

@@ -773,11 +773,17 @@ std::string ReadErrorMessage(const CapitalReading& reading, std::string_view tex
     return std::string(composedMessage(reading, text).view());
 }
 
+std::size_t ReadErrorReportTo(const CapitalReading& reading, std::string_view text,
+                              std::span<char> out) noexcept {
+    std::array<char, kMaxReadMessageBytes> reason;
+    const std::size_t size = std::min(ReadErrorMessageTo(reading, text, reason), reason.size());
+    return texts::RefusalTo(reading.error == ReadError::Empty ? 0 : reading.position,
+                            {reason.data(), size}, out.data(), out.size());
+}
+
 std::string ReadErrorReport(const CapitalReading& reading, std::string_view text) {
-    const std::string reason = ReadErrorMessage(reading, text);
-    char out[kMaxReadMessageBytes + 64];
-    return {out, texts::RefusalTo(reading.error == ReadError::Empty ? 0 : reading.position, reason,
-                                  out, sizeof out)};
+    std::array<char, kMaxReadReportBytes> out;
+    return {out.data(), ReadErrorReportTo(reading, text, out)};
 }
 
 } // namespace quenlith

@@ -315,10 +315,14 @@ CalendarDate dateOfNumber(std::int64_t days) {
 
 } // namespace
 
+std::size_t DateErrorReportTo(const DateReading& reading, std::span<char> out) noexcept {
+    return texts::RefusalTo(reading.error == DateError::Empty ? 0 : reading.position,
+                            DateErrorMessage(reading.error), out.data(), out.size());
+}
+
 std::string DateErrorReport(const DateReading& reading) {
-    char out[256];
-    return {out, texts::RefusalTo(reading.error == DateError::Empty ? 0 : reading.position,
-                                  DateErrorMessage(reading.error), out, sizeof out)};
+    std::array<char, kMaxDateReportBytes> out;
+    return {out.data(), DateErrorReportTo(reading, out)};
 }
 
 std::optional<CalendarDate> DateOfSerial(double serial, CalendarDate nullDate) noexcept {

@@ -135,22 +135,18 @@ Datum capitalsOfDecimal(const char* digits, const CapitalStyle& style) {
                 AmountErrorMessage(error)));
 }
 
-// The refusal of a capital text, with the reason quoting the text's own
-// characters where the core can build it.
-Failure refusal(int sqlstate, std::size_t position, std::string_view fallback,
-                const CapitalReading* reading, std::string_view capitals) noexcept {
+// The refusal of a capital text or date, as the core words it (the reason
+// quoting the text's own characters), composed without allocation.
+Failure refusal(int sqlstate, const CapitalReading& reading, std::string_view capitals) noexcept {
     Failure f;
     f.sqlstate = sqlstate;
-    if (reading) {
-        try {
-            const std::string reason = ReadErrorMessage(*reading, capitals);
-            f.size = texts::RefusalTo(position, reason, f.message, sizeof f.message);
-            return f;
-        } catch (...) {
-            // No memory for the quoting form: the plain reason says as much.
-        }
-    }
-    f.size = texts::RefusalTo(position, fallback, f.message, sizeof f.message);
+    f.size = ReadErrorReportTo(reading, capitals, f.message);
+    return f;
+}
+Failure refusal(int sqlstate, const DateReading& reading) noexcept {
+    Failure f;
+    f.sqlstate = sqlstate;
+    f.size = DateErrorReportTo(reading, f.message);
     return f;
 }
 
@@ -197,8 +193,7 @@ Datum rmb_amount(PG_FUNCTION_ARGS) {
     if (!reading)
         raise(refusal(reading.error == ReadError::OutOfRange ? ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE
                                                              : ERRCODE_INVALID_TEXT_REPRESENTATION,
-                      reading.error == ReadError::Empty ? 0 : reading.position,
-                      ReadErrorMessage(reading.error), &reading, capitals));
+                      reading, capitals));
     char amount[kMaxFenTextBytes + 1];
     amount[FormatFenTo(reading.fen, reading.negative, '.', amount)] = '\0';
     return DirectFunctionCall3(numeric_in, CStringGetDatum(amount), ObjectIdGetDatum(InvalidOid),
@@ -230,8 +225,7 @@ Datum rmb_read_date(PG_FUNCTION_ARGS) {
                                reading.error == DateError::NoSuchDay;
         raise(refusal(noSuchDay ? ERRCODE_DATETIME_VALUE_OUT_OF_RANGE
                                 : ERRCODE_INVALID_TEXT_REPRESENTATION,
-                      reading.error == DateError::Empty ? 0 : reading.position,
-                      DateErrorMessage(reading.error), nullptr, capitals));
+                      reading));
     }
     const int julian = date2j(reading.date.year, static_cast<int>(reading.date.month),
                               static_cast<int>(reading.date.day));

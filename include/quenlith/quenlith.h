@@ -165,13 +165,6 @@ typedef struct quenlith_reading {
 QUENLITH_API int quenlith_read(const char* text, size_t length, quenlith_reading* reading,
                                char* out, size_t capacity, size_t* written);
 
-/* The line the programs show for a refused text (a reading's or a date
- * reading's): 系统提示：第4个字：“元”后缺少“整” for `position` 4 and that
- * `reason`, 系统提示：REASON for `position` 0. `reason` is used as far as
- * its first 4096 bytes. */
-QUENLITH_API int quenlith_refusal_line(size_t position, const char* reason, size_t reason_length,
-                                       char* out, size_t capacity, size_t* written);
-
 /* What quenlith_check found beside the reading. */
 enum quenlith_check_verdict {
     QUENLITH_CHECK_READ_ONLY = 0,       /* no figures to compare with: empty or blanks */
@@ -299,6 +292,22 @@ typedef struct quenlith_date_reading {
  * `reading->position` say what and where. `reading` may be NULL. */
 QUENLITH_API int quenlith_read_date(const char* text, size_t length, quenlith_date_reading* reading,
                                     char* out, size_t capacity, size_t* written);
+
+/* ---- Refusals as the programs show them ---- */
+
+/* The line the tool and the other programs show for a text that
+ * quenlith_read or quenlith_check refused, from what they put in `reading`
+ * and the same text: 系统提示：第4个字：“元”后缺少“整” for 壹佰元, and for an
+ * empty text, which has no character to point at, 系统提示：空行，没有大写金额.
+ * "" when `reading` says the text was read; QUENLITH_BAD_ARGUMENT for a
+ * reading no function made. */
+QUENLITH_API int quenlith_read_refusal(const quenlith_reading* reading, const char* text,
+                                       size_t length, char* out, size_t capacity, size_t* written);
+
+/* The same for a date that quenlith_read_date refused:
+ * 系统提示：第6个字：缺少“零”. */
+QUENLITH_API int quenlith_date_refusal(const quenlith_date_reading* reading, char* out,
+                                       size_t capacity, size_t* written);
 
 #ifdef __cplusplus
 } /* extern "C" */

@@ -241,37 +241,56 @@ TEST(CInterface, ReadsBackAmountSignStyleAndWhereItFails) {
     }
 }
 
-TEST(CInterface, TheRefusalLineIsTheToolsWithTheReadersReasonAndPlace) {
-    const auto line = [](std::size_t position, std::string_view reason) {
-        return call([&](char* out, std::size_t capacity, std::size_t* written) {
-            return quenlith_refusal_line(position, reason.data(), reason.size(), out, capacity,
-                                         written);
+TEST(CInterface, RefusalsAreTheToolsLinesForWhatTheReadingFound) {
+    // The line from what quenlith_read found, and the same text.
+    const auto refusal = [](std::string_view text) {
+        quenlith_reading reading;
+        char out[QUENLITH_CAPITALS_CAPACITY];
+        std::size_t written = 0;
+        quenlith_read(text.data(), text.size(), &reading, out, sizeof out, &written);
+        return call([&](char* room, std::size_t capacity, std::size_t* bytes) {
+            return quenlith_read_refusal(&reading, text.data(), text.size(), room, capacity, bytes);
         });
     };
-    // As a reading gives them: the reason and where.
-    quenlith_reading reading;
-    const Answer reason = call([&](char* out, std::size_t capacity, std::size_t* written) {
-        return quenlith_read("壹佰元", 9, &reading, out, capacity, written);
-    });
-    ASSERT_EQ(reason.status, QUENLITH_NOT_CAPITALS);
-    const Answer refused = line(static_cast<std::size_t>(reading.position), reason.text);
+    const Answer refused = refusal("壹佰元");
     EXPECT_EQ(refused.status, QUENLITH_OK);
     EXPECT_EQ(refused.text, "系统提示：第4个字：“元”后缺少“整”");
-    EXPECT_EQ(line(0, "空行，没有大写金额").text, "系统提示：空行，没有大写金额");
-    EXPECT_EQ(line(12, "").text, "系统提示：第12个字：");
-    // Whole or nothing, as every answer.
+    // An empty text has no character to point at, as in the tool.
+    EXPECT_EQ(refusal("").text, "系统提示：空行，没有大写金额");
+    EXPECT_EQ(refusal("壹佰元整").text, "");
+
+    quenlith_date_reading date;
+    char out[QUENLITH_CAPITALS_CAPACITY];
     std::size_t written = 0;
-    char out[8] = "#######";
-    const std::string_view missingZero = "缺少“零”";
-    EXPECT_EQ(
-        quenlith_refusal_line(4, missingZero.data(), missingZero.size(), out, sizeof out, &written),
-        QUENLITH_NO_ROOM);
-    EXPECT_EQ(std::string_view(out), "#######");
+    const std::string_view text = "贰零贰陆年壹月壹拾伍日";
+    ASSERT_EQ(quenlith_read_date(text.data(), text.size(), &date, out, sizeof out, &written),
+              QUENLITH_NOT_CAPITAL_DATE);
+    EXPECT_EQ(call([&](char* room, std::size_t capacity, std::size_t* bytes) {
+                  return quenlith_date_refusal(&date, room, capacity, bytes);
+              }).text,
+              "系统提示：第6个字：缺少“零”");
+    quenlith_read_date("", 0, &date, out, sizeof out, &written);
+    EXPECT_EQ(call([&](char* room, std::size_t capacity, std::size_t* bytes) {
+                  return quenlith_date_refusal(&date, room, capacity, bytes);
+              }).text,
+              "系统提示：空行，没有大写日期");
+
+    // Whole or nothing, as every answer; a reading no function made is refused.
+    quenlith_reading reading{};
+    reading.error = QUENLITH_READ_MISSING_ZERO;
+    reading.position = 4;
+    char narrow[8] = "#######";
+    EXPECT_EQ(quenlith_read_refusal(&reading, "x", 1, narrow, sizeof narrow, &written),
+              QUENLITH_NO_ROOM);
     EXPECT_EQ(written, std::string_view("系统提示：第4个字：缺少“零”").size());
-    EXPECT_EQ(call([](char* room, std::size_t capacity, std::size_t* bytes) {
-                  return quenlith_refusal_line(4, nullptr, 1, room, capacity, bytes);
-              }).status,
+    EXPECT_EQ(std::string_view(narrow), "#######");
+    reading.error = 99;
+    EXPECT_EQ(quenlith_read_refusal(&reading, "x", 1, out, sizeof out, &written),
               QUENLITH_BAD_ARGUMENT);
+    EXPECT_EQ(quenlith_read_refusal(nullptr, "x", 1, out, sizeof out, &written),
+              QUENLITH_BAD_ARGUMENT);
+    date.error = -1;
+    EXPECT_EQ(quenlith_date_refusal(&date, out, sizeof out, &written), QUENLITH_BAD_ARGUMENT);
 }
 
 TEST(CInterface, StylesAsTextAndBack) {

@@ -70,16 +70,18 @@ function quenlithBind(core, C) {
     if (number !== status.OK) throw new QuenlithError(number, answerText(), position);
     return answerText();
   }
-  // As checked, for a reading: a refused text's error also carries `line`,
-  // the programs' line for it ('系统提示：第4个字：“元”后缺少“整”').
-  function checkedReading(number, position) {
+  // As checked, for a reading of the text at `at`: a refused text's error
+  // also carries `line`, the programs' line for it
+  // ('系统提示：第4个字：“元”后缺少“整”'), which `refusal` writes.
+  function checkedReading(number, position, refusal) {
     if (number === status.OK) return answerText();
     const error = new QuenlithError(number, answerText(), position);
-    const [at, length] = put(error.message);
-    if (core._quenlith_refusal_line(position, at, length, answer, answerBytes, written) === status.OK)
-      error.line = answerText();
+    if (refusal() === status.OK) error.line = answerText();
     throw error;
   }
+  const readRefusal = (at, length) => () =>
+    core._quenlith_read_refusal(reading, at, length, answer, answerBytes, written);
+  const dateRefusal = () => core._quenlith_date_refusal(dateReading, answer, answerBytes, written);
 
   // A style as the core's grammar writes it ('元 正 人民币', '' for the
   // window's), or its bits as quenlith.h numbers them.
@@ -129,7 +131,7 @@ function quenlithBind(core, C) {
   function readCapitals(capitalText) {
     const [at, length] = put(capitalText);
     const number = core._quenlith_read(at, length, reading, answer, answerBytes, written);
-    return readingOf(reading, checkedReading(number, u64(reading + 8)));
+    return readingOf(reading, checkedReading(number, u64(reading + 8), readRefusal(at, length)));
   }
 
   const verdicts = {};
@@ -143,7 +145,7 @@ function quenlithBind(core, C) {
     const [figuresAt, figuresLength] = put(figures, 1);
     const number = core._quenlith_check(at, length, figuresAt, figuresLength,
       separatorByte(separator), reading, word, answer, answerBytes, written);
-    const line = checkedReading(number, u64(reading + 8));
+    const line = checkedReading(number, u64(reading + 8), readRefusal(at, length));
     return { line, verdict: verdicts[i32(word)], reading: readingOf(reading, '') };
   }
 
@@ -156,7 +158,7 @@ function quenlithBind(core, C) {
   function readDate(text) {
     const [at, length] = put(text);
     const number = core._quenlith_read_date(at, length, dateReading, answer, answerBytes, written);
-    const iso = checkedReading(number, u64(dateReading));
+    const iso = checkedReading(number, u64(dateReading), dateRefusal);
     return { iso, year: i32(dateReading + 8), month: i32(dateReading + 12), day: i32(dateReading + 16) };
   }
 

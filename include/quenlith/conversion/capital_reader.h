@@ -85,7 +85,16 @@ QUENLITH_EXPORT std::size_t ReadErrorMessageTo(const CapitalReading& reading, st
                                                std::span<char> out) noexcept;
 
 // The reason as the programs show a refused text (texts::RefusalTo), with
-// the character at fault: for 壹佰元, "系统提示：第4个字：“元”后缺少“整”".
-std::string ReadErrorReport(const CapitalReading& reading, std::string_view text);
+// the character at fault: for 壹佰元, "系统提示：第4个字：“元”后缺少“整”";
+// an empty text has none to point at: "系统提示：空行，没有大写金额".
+QUENLITH_EXPORT std::string ReadErrorReport(const CapitalReading& reading, std::string_view text);
+
+// The longest line ReadErrorReport gives, in bytes.
+inline constexpr std::size_t kMaxReadReportBytes = kMaxReadMessageBytes + 64;
+
+// The same line into `out`, with no allocation, as texts::RefusalTo writes
+// it (cut short where `out` ends, a NUL after it); returns its length.
+QUENLITH_EXPORT std::size_t ReadErrorReportTo(const CapitalReading& reading, std::string_view text,
+                                              std::span<char> out) noexcept;
 
 } // namespace quenlith

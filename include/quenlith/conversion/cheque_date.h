@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -89,8 +90,17 @@ QUENLITH_EXPORT DateReading ReadChequeDate(std::string_view text) noexcept;
 QUENLITH_EXPORT std::string_view DateErrorMessage(DateError error) noexcept;
 
 // The reason as the programs show a refused text (texts::RefusalTo), with
-// the character it concerns: "系统提示：第9个字：…".
-std::string DateErrorReport(const DateReading& reading);
+// the character it concerns: "系统提示：第9个字：这个月没有这一天"; an empty
+// text has none to point at: "系统提示：空行，没有大写日期".
+QUENLITH_EXPORT std::string DateErrorReport(const DateReading& reading);
+
+// The longest line DateErrorReport gives, in bytes.
+inline constexpr std::size_t kMaxDateReportBytes = 192;
+
+// The same line into `out`, with no allocation, as texts::RefusalTo writes
+// it (cut short where `out` ends, a NUL after it); returns its length.
+QUENLITH_EXPORT std::size_t DateErrorReportTo(const DateReading& reading,
+                                              std::span<char> out) noexcept;
 
 // Spreadsheets hold a date as the count of days since a null date, by
 // default 1899-12-30 (so 1 is 1899-12-31 and 46037 is 2026-01-15); a
