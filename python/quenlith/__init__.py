@@ -118,6 +118,8 @@ _parse_style = _function(
 _style_text = _function("quenlith_style_text", ctypes.c_int, ctypes.c_uint, *_OUT)
 _date = _function("quenlith_date", ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_int, *_OUT)
 _read_date = _function("quenlith_read_date", ctypes.c_int, *_TEXT_OUT, ctypes.c_void_p, *_OUT)
+_read_refusal = _function("quenlith_read_refusal", ctypes.c_int, ctypes.c_void_p, *_TEXT_OUT, *_OUT)
+_date_refusal = _function("quenlith_date_refusal", ctypes.c_int, ctypes.c_void_p, *_OUT)
 
 # The status numbers of <quenlith/quenlith.h>; they never change.
 _OK = 0
@@ -188,24 +190,31 @@ class AmountError(Error):
 
 class CapitalsError(Error):
     """A text that is not a capital amount; ``position`` is the character
-    (from 1) where it goes wrong, ``message`` the reason.
+    (from 1) where it goes wrong, ``message`` the reason, ``line`` both as
+    quenlith-cli prints them.
 
     >>> try:
     ...     quenlith.read("壹仟玖圆整")
     ... except quenlith.CapitalsError as e:
     ...     print(e.position, e.message)
+    ...     print(e.line)
     3 缺少“零”
+    系统提示：第3个字：缺少“零”
     """
 
-    def __init__(self, message: str, status: int, position: int, reason: int) -> None:
+    def __init__(
+        self, message: str, status: int, position: int, reason: int, line: str = ""
+    ) -> None:
         super().__init__(message, status)
         self.position = position
         self.reason = reason
+        self.line = line
 
 
 class DateError(Error):
     """A text that is not a capital date; ``position`` is the character
-    (from 1) where it goes wrong, ``message`` the reason.
+    (from 1) where it goes wrong, ``message`` the reason, ``line`` both as
+    quenlith-cli prints them (系统提示：第9个字：这个月没有这一天).
 
     >>> try:
     ...     quenlith.read_date("贰零贰陆年零贰月叁拾日")
@@ -214,10 +223,13 @@ class DateError(Error):
     9 这个月没有这一天
     """
 
-    def __init__(self, message: str, status: int, position: int, reason: int) -> None:
+    def __init__(
+        self, message: str, status: int, position: int, reason: int, line: str = ""
+    ) -> None:
         super().__init__(message, status)
         self.position = position
         self.reason = reason
+        self.line = line
 
 
 class StyleError(Error):
@@ -393,9 +405,13 @@ def read(text: str) -> Reading:
             style = _words(b.reading.style)
         return Reading(amount, style)
     if status == _NOT_CAPITALS:
-        raise CapitalsError(
-            b.out[: b.written.value].decode(), status, b.reading.position, b.reading.error
+        message = b.out[: b.written.value].decode()
+        _read_refusal(
+            b.reading_at, data, n if n <= _INT_MAX else ctypes.c_size_t(n), b.out, _CAPACITY,
+            b.written_at,
         )
+        line = b.out[: b.written.value].decode()
+        raise CapitalsError(message, status, b.reading.position, b.reading.error, line)
     raise Error(_message(status), status)
 
 
@@ -447,7 +463,10 @@ def read_date(text: str) -> datetime.date:
     if status == _OK:
         return datetime.date(reading.year, reading.month, reading.day)
     if status == _NOT_CAPITAL_DATE:
-        raise DateError(b.out[: b.written.value].decode(), status, reading.position, reading.error)
+        message = b.out[: b.written.value].decode()
+        _date_refusal(ctypes.byref(reading), b.out_at, _CAPACITY, b.written_at)
+        line = b.out[: b.written.value].decode()
+        raise DateError(message, status, reading.position, reading.error, line)
     raise Error(_message(status), status)
 
 

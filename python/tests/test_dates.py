@@ -63,6 +63,19 @@ def test_read_date_refuses_with_position_and_reason(text, position, message):
     assert str(error.value) == message
 
 
+@pytest.mark.parametrize(
+    "text, line",
+    [
+        ("贰零贰陆年零贰月叁拾日", "系统提示：第9个字：这个月没有这一天"),
+        ("", "系统提示：空行，没有大写日期"),
+    ],
+)
+def test_read_date_refusals_carry_the_tools_line(text, line):
+    with pytest.raises(quenlith.DateError) as error:
+        quenlith.read_date(text)
+    assert error.value.line == line
+
+
 def test_read_date_takes_the_traditional_forms():
     assert quenlith.read_date("貳零貳陸年零貳月貳拾捌日") == datetime.date(2026, 2, 28)
 

@@ -134,6 +134,20 @@ def test_read_refuses_with_position_and_reason(text, position, message):
     assert text[: position - 1] == text[: error.value.position - 1]
 
 
+@pytest.mark.parametrize(
+    "text, line",
+    [
+        ("壹佰元", "系统提示：第4个字：“元”后缺少“整”"),
+        # An empty text has no character to point at.
+        ("", "系统提示：空行，没有大写金额"),
+    ],
+)
+def test_read_refusals_carry_the_tools_line(text, line):
+    with pytest.raises(quenlith.CapitalsError) as error:
+        quenlith.read(text)
+    assert error.value.line == line
+
+
 def test_read_takes_only_text():
     with pytest.raises(TypeError):
         quenlith.read(123)
