@@ -29,16 +29,18 @@ printf 'Vertical Candidate List=True\nFont="WenQuanYi Micro Hei 13"\n' \
     >"$work/config/fcitx5/conf/classicui.conf"
 export FCITX_ADDON_DIRS=$addon_dir:$system_addons
 export FCITX_DATA_DIRS=$addon_dir/data:/usr/share/fcitx5
+: >"$work/fcitx5.log" # there before fcitx5 runs, for the polls below
 fcitx5 --disable=all --enable=xim,xcb,classicui,keyboard,quickphrase,quenlith \
-    >"$work/fcitx5.log" 2>&1 &
+    >>"$work/fcitx5.log" 2>&1 &
 pids+=($!)
-poll 60 grep -q 'Loaded addon xim' "$work/fcitx5.log" || fail "fcitx5 did not load its XIM frontend"
-grep -q 'Loaded addon quenlith' "$work/fcitx5.log" || fail "fcitx5 did not load the add-on"
+# Each add-on is waited for: fcitx5 logs them one by one as it loads them.
 # Xlib waits without a time limit for an input method server's answer, so
 # the terminal starts only once fcitx5 is through its start-up (the user
 # interface is the last add-on it loads) and names itself on the root window.
-xim_listed() { [[ $(xprop -root XIM_SERVERS 2>/dev/null) == *@server=fcitx* ]]; }
+poll 60 grep -q 'Loaded addon xim' "$work/fcitx5.log" || fail "fcitx5 did not load its XIM frontend"
+poll 60 grep -q 'Loaded addon quenlith' "$work/fcitx5.log" || fail "fcitx5 did not load the add-on"
 poll 60 grep -q 'Loaded addon classicui' "$work/fcitx5.log" || fail "fcitx5 did not finish starting"
+xim_listed() { [[ $(xprop -root XIM_SERVERS 2>/dev/null) == *@server=fcitx* ]]; }
 poll 60 xim_listed || fail "fcitx5 never offered its XIM server"
 # The terminal's font found once beforehand: on a machine whose font caches
 # are missing or stale, fontconfig scans every font first, and a terminal
