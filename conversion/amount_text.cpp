@@ -557,39 +557,37 @@ void storeBytes(std::uint64_t bytes, char* out) {
 // so that no branch depends on the length, which varies from amount to
 // amount in bulk conversion. The shifting is done in registers: bytes stored
 // and loaded again at another offset would wait for the stores to drain.
+// The separator and the decimals are stored last, over what the digits left
+// there, where the integer digits end.
 char* FenToText(std::uint64_t fen, bool negative, char decimalSeparator, char* out) {
     constexpr std::uint64_t kAscii = 0x30303030'30303030;
-    // The places of 10^8 fen and up, then the six lower integer places and
-    // the two decimals.
-    const std::uint64_t high = eightDigits(static_cast<std::uint32_t>(fen / 100'000'000)) | kAscii;
+    // The places of 10^8 fen and up; the six lower integer places and the
+    // two decimals.
+    const std::uint64_t high = eightDigits(static_cast<std::uint32_t>(fen / 100'000'000));
     const std::uint64_t low = eightDigits(static_cast<std::uint32_t>(fen % 100'000'000));
     // Leading zero digits: those of `high` (8 when it is all zeros), and when
     // it is all zeros those of the integer places of `low` but the last.
-    const auto highZeros = static_cast<unsigned>(std::countr_zero(high ^ kAscii)) / 8;
+    const auto highZeros = static_cast<unsigned>(std::countr_zero(high)) / 8;
     const auto lowZeros = static_cast<unsigned>(std::countr_zero(low | std::uint64_t{1} << 40)) / 8;
     const unsigned zeros = highZeros + (lowZeros & (0u - (highZeros >> 3)));
 
-    // The text as three words: high; the six places and the separator, the
-    // tenth; the hundredth. Whole words are skipped, then bytes.
+    // The sixteen places as two words, the first skipped whole when it is
+    // all zeros, then the rest shifted out byte by byte.
+    const std::uint64_t highText = high | kAscii;
     const std::uint64_t lowText = low | kAscii;
-    const std::uint64_t middle = (lowText & 0x0000ffff'ffffffff) |
-                                 std::uint64_t{static_cast<unsigned char>(decimalSeparator)} << 48 |
-                                 (lowText & 0x00ff0000'00000000) << 8;
-    const std::uint64_t tail = lowText >> 56;
     const std::uint64_t skipWord = 0 - std::uint64_t{zeros >> 3};
-    const std::uint64_t a = (middle & skipWord) | (high & ~skipWord);
-    const std::uint64_t b = (tail & skipWord) | (middle & ~skipWord);
-    const std::uint64_t c = tail & ~skipWord;
+    const std::uint64_t first = (lowText & skipWord) | (highText & ~skipWord);
+    const std::uint64_t second = lowText & ~skipWord;
     const unsigned shift = 8 * (zeros & 7);
-    auto join = [shift](std::uint64_t first, std::uint64_t second) {
-        return first >> shift | (second << (63 - shift)) << 1;
-    };
     *out = '-';
     out += negative;
-    storeBytes(join(a, b), out);
-    storeBytes(join(b, c), out + 8);
-    storeBytes(c >> shift, out + 16);
-    return out + 17 - zeros;
+    storeBytes(first >> shift | (second << (63 - shift)) << 1, out);
+    storeBytes(second >> shift, out + 8);
+    // The separator, the tenth and the hundredth after the integer digits.
+    char* const decimals = out + (14 - zeros);
+    storeBytes(std::uint64_t{static_cast<unsigned char>(decimalSeparator)} | (lowText >> 48) << 8,
+               decimals);
+    return decimals + 3;
 }
 
 } // namespace quenlith

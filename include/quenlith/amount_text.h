@@ -56,8 +56,8 @@ QUENLITH_EXPORT std::string FormatAmount(double value, char decimalSeparator);
 // the number of bytes written.
 QUENLITH_EXPORT std::size_t FormatAmountTo(double value, char decimalSeparator, char* out);
 
-// Room FenToText needs at its `out`: a sign and three eight-byte words,
-// which it stores whole although the text may be shorter.
+// Room FenToText needs at its `out`: a sign and its eight-byte words, which
+// it stores whole although the text may be shorter.
 inline constexpr std::size_t kFenTextRoom = 1 + 3 * 8;
 
 // Writes an exact amount of fen below 10^16 as "-1680.32": "-" when
