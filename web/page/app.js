@@ -333,7 +333,9 @@
         if (!(e instanceof q.QuenlithError)) throw e;
         line.className = 'read-fault';
         line.textContent = e.line;
-        ReadResult.append(line, markedText(text, e.position, e.line));
+        ReadResult.append(line);
+        // An empty text has nothing to mark.
+        if (text !== '') ReadResult.append(markedText(text, e.position, e.line));
       }
     });
     // The text with the character at `position` (from 1) marked, `title`

@@ -284,6 +284,11 @@ describe('the page', () => {
       const atEnd = await page.getAttribute('#ReadResult mark', 'class');
       assert.equal(atEnd === 'at-end', position > Array.from(text).length, text);
     }
+    // An empty text: the line alone, as the tool words it.
+    await page.fill('#EdtRead', '');
+    await page.click('#BtnRead');
+    assert.equal(await page.textContent('#ReadResult .read-fault'), '系统提示：空行，没有大写金额');
+    assert.equal(await page.$('#ReadResult mark'), null);
   });
 
   test('the writing style is used and remembered after a reload', async () => {
