@@ -21,17 +21,8 @@ trap 'rm -rf "$work"' EXIT
 "$build/bench/make_amounts" "$count" >"$work/amounts" 2>/dev/null
 "$build/bench/make_amounts" "$count" --capitals >"$work/capitals" 2>/dev/null
 
-# once INPUT ARGS...: the wall and CPU (user + system) time of one run, in s
-once() {
-  local input=$1 t
-  shift
-  TIMEFORMAT='%3R %3U %3S'
-  t=$({ time "${program[@]}" "$@" <"$input" >/dev/null 2>&1; } 2>&1 || true)
-  read -r wall user sys <<<"$t"
-  echo "$wall $(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')"
-}
-
-median() { sort -g | sed -n "$(((runs + 1) / 2))p"; }
+# shellcheck source=timing.sh
+source "$(dirname "$0")/timing.sh"
 
 # Writing and reading runs alternate, so that both meet the same load on a
 # shared machine; the CPU time is the steadier figure, and both are printed.
@@ -40,13 +31,11 @@ can_read=false
 : >"$work/times"
 : >"$work/echo"
 for ((r = 0; r < runs; r++)); do
-  program=(sed -n p)
-  read -r ew ec <<<"$(once "$work/amounts")"
-  program=("$cli")
-  read -r ww wc <<<"$(once "$work/amounts")"
+  read -r ew ec <<<"$(once "$work/amounts" sed -n p)"
+  read -r ww wc <<<"$(once "$work/amounts" "$cli")"
   echo "$ew $ec $(awk -v a="$ww" -v b="$ew" -v c="$wc" -v d="$ec" 'BEGIN { print a / b, c / d }')" >>"$work/echo"
   if $can_read; then
-    read -r rw rc <<<"$(once "$work/capitals" --read)"
+    read -r rw rc <<<"$(once "$work/capitals" "$cli" --read)"
     echo "$ww $wc $rw $rc $(awk -v a="$rw" -v b="$ww" -v c="$rc" -v d="$wc" 'BEGIN { print a / b, c / d }')" >>"$work/times"
   else
     echo "$ww $wc" >>"$work/times"

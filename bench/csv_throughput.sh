@@ -31,24 +31,16 @@ awk '{
 }' "$work/plain" >"$work/grouped"
 awk '{ print NR ",\"" $0 "\",memo " NR }' "$work/grouped" >"$work/grouped.csv"
 
-# once INPUT ARGS...: the wall and CPU (user + system) time of one run, in s
-once() {
-  local input=$1 t
-  shift
-  TIMEFORMAT='%3R %3U %3S'
-  t=$({ time "$cli" "$@" <"$input" >/dev/null 2>&1; } 2>&1 || true)
-  read -r wall user sys <<<"$t"
-  echo "$wall $(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')"
-}
-median() { sort -g | sed -n "$(((runs + 1) / 2))p"; }
+# shellcheck source=timing.sh
+source "$(dirname "$0")/timing.sh"
 
 # The four runs alternate, so that all meet the same load.
 : >"$work/times"
 for ((r = 0; r < runs; r++)); do
-  read -r pw pc <<<"$(once "$work/plain")"
-  read -r cw cc <<<"$(once "$work/csv" --csv 2)"
-  read -r gw gc <<<"$(once "$work/grouped")"
-  read -r hw hc <<<"$(once "$work/grouped.csv" --csv 2)"
+  read -r pw pc <<<"$(once "$work/plain" "$cli")"
+  read -r cw cc <<<"$(once "$work/csv" "$cli" --csv 2)"
+  read -r gw gc <<<"$(once "$work/grouped" "$cli")"
+  read -r hw hc <<<"$(once "$work/grouped.csv" "$cli" --csv 2)"
   echo "$pw $pc $cw $cc $gw $gc $hw $hc" \
     "$(awk -v a="$cc" -v b="$pc" -v c="$hc" -v d="$gc" 'BEGIN { print a / b, c / d }')" >>"$work/times"
 done

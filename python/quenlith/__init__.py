@@ -188,7 +188,20 @@ class AmountError(Error):
     """
 
 
-class CapitalsError(Error):
+class _TextRefused(Error):
+    """A refused text: where it goes wrong, the reader's reason number and
+    the tool's line."""
+
+    def __init__(
+        self, message: str, status: int, position: int, reason: int, line: str = ""
+    ) -> None:
+        super().__init__(message, status)
+        self.position = position
+        self.reason = reason
+        self.line = line
+
+
+class CapitalsError(_TextRefused):
     """A text that is not a capital amount; ``position`` is the character
     (from 1) where it goes wrong, ``message`` the reason, ``line`` both as
     quenlith-cli prints them.
@@ -202,16 +215,8 @@ class CapitalsError(Error):
     系统提示：第3个字：缺少“零”
     """
 
-    def __init__(
-        self, message: str, status: int, position: int, reason: int, line: str = ""
-    ) -> None:
-        super().__init__(message, status)
-        self.position = position
-        self.reason = reason
-        self.line = line
 
-
-class DateError(Error):
+class DateError(_TextRefused):
     """A text that is not a capital date; ``position`` is the character
     (from 1) where it goes wrong, ``message`` the reason, ``line`` both as
     quenlith-cli prints them (系统提示：第9个字：这个月没有这一天).
@@ -222,14 +227,6 @@ class DateError(Error):
     ...     print(e.position, e.message)
     9 这个月没有这一天
     """
-
-    def __init__(
-        self, message: str, status: int, position: int, reason: int, line: str = ""
-    ) -> None:
-        super().__init__(message, status)
-        self.position = position
-        self.reason = reason
-        self.line = line
 
 
 class StyleError(Error):

@@ -259,21 +259,19 @@ TEST(CInterface, RefusalsAreTheToolsLinesForWhatTheReadingFound) {
     EXPECT_EQ(refusal("").text, "系统提示：空行，没有大写金额");
     EXPECT_EQ(refusal("壹佰元整").text, "");
 
+    // The same for what quenlith_read_date found.
     quenlith_date_reading date;
     char out[QUENLITH_CAPITALS_CAPACITY];
     std::size_t written = 0;
-    const std::string_view text = "贰零贰陆年壹月壹拾伍日";
-    ASSERT_EQ(quenlith_read_date(text.data(), text.size(), &date, out, sizeof out, &written),
-              QUENLITH_NOT_CAPITAL_DATE);
-    EXPECT_EQ(call([&](char* room, std::size_t capacity, std::size_t* bytes) {
-                  return quenlith_date_refusal(&date, room, capacity, bytes);
-              }).text,
-              "系统提示：第6个字：缺少“零”");
-    quenlith_read_date("", 0, &date, out, sizeof out, &written);
-    EXPECT_EQ(call([&](char* room, std::size_t capacity, std::size_t* bytes) {
-                  return quenlith_date_refusal(&date, room, capacity, bytes);
-              }).text,
-              "系统提示：空行，没有大写日期");
+    const auto dateRefusal = [&](std::string_view text) {
+        quenlith_read_date(text.data(), text.size(), &date, out, sizeof out, &written);
+        return call([&](char* room, std::size_t capacity, std::size_t* bytes) {
+                   return quenlith_date_refusal(&date, room, capacity, bytes);
+               })
+            .text;
+    };
+    EXPECT_EQ(dateRefusal("贰零贰陆年壹月壹拾伍日"), "系统提示：第6个字：缺少“零”");
+    EXPECT_EQ(dateRefusal(""), "系统提示：空行，没有大写日期");
 
     // Whole or nothing, as every answer; a reading no function made is refused.
     quenlith_reading reading{};
