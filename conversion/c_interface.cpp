@@ -144,6 +144,25 @@ unsigned bitsOf(const CapitalStyle& style) {
            bit(style.zeroYuan, QUENLITH_ZERO_YUAN);
 }
 
+// What a reading found, for the caller's `reading` when it gave one.
+void tell(const CapitalReading& read, quenlith_reading* reading) {
+    if (!reading)
+        return;
+    reading->fen = read.fen;
+    reading->position = read.position;
+    reading->style = bitsOf(read.style);
+    reading->negative = read.negative ? 1 : 0;
+    reading->error = static_cast<std::int32_t>(read.error);
+}
+
+// A refused capital text: the reason quoting the text's own characters.
+int notCapitals(const CapitalReading& read, std::string_view text, char* out, std::size_t capacity,
+                std::size_t* written) {
+    std::array<char, kMaxReadMessageBytes> reason;
+    return answer(QUENLITH_NOT_CAPITALS, {reason.data(), ReadErrorMessageTo(read, text, reason)},
+                  out, capacity, written);
+}
+
 void range(const char* text, std::string_view part, std::size_t* begin, std::size_t* end) {
     const std::size_t first = part.empty() ? 0 : static_cast<std::size_t>(part.data() - text);
     if (begin)
@@ -235,19 +254,9 @@ int quenlith_read(const char* text, std::size_t length, quenlith_reading* readin
     if (!validText(text, length))
         return badArgument(out, capacity, written);
     const CapitalReading read = ReadCapitals(view(text, length));
-    if (reading) {
-        reading->fen = read.fen;
-        reading->position = read.position;
-        reading->style = bitsOf(read.style);
-        reading->negative = read.negative ? 1 : 0;
-        reading->error = static_cast<std::int32_t>(read.error);
-    }
-    if (!read) {
-        std::array<char, kMaxReadMessageBytes> message;
-        return answer(QUENLITH_NOT_CAPITALS,
-                      {message.data(), ReadErrorMessageTo(read, view(text, length), message)}, out,
-                      capacity, written);
-    }
+    tell(read, reading);
+    if (!read)
+        return notCapitals(read, view(text, length), out, capacity, written);
     char amount[kMaxFenTextBytes];
     return answer(QUENLITH_OK, {amount, FormatFenTo(read.fen, read.negative, '.', amount)}, out,
                   capacity, written);
@@ -266,21 +275,9 @@ int quenlith_check(const char* capitals, std::size_t capitals_length, const char
     const CapitalCheck check =
         CheckCapitals(view(capitals, capitals_length), view(figures, figures_length), separator);
     const CapitalReading& read = check.reading;
-    if (reading) {
-        reading->fen = read.fen;
-        reading->position = read.position;
-        reading->style = bitsOf(read.style);
-        reading->negative = read.negative ? 1 : 0;
-        reading->error = static_cast<std::int32_t>(read.error);
-    }
-    if (!read) {
-        // The reason as quenlith_read gives it, quoting the text's own characters.
-        std::array<char, kMaxReadMessageBytes> reason;
-        return answer(
-            QUENLITH_NOT_CAPITALS,
-            {reason.data(), ReadErrorMessageTo(read, view(capitals, capitals_length), reason)}, out,
-            capacity, written);
-    }
+    tell(read, reading);
+    if (!read) // as quenlith_read refuses it
+        return notCapitals(read, view(capitals, capitals_length), out, capacity, written);
     std::array<char, kMaxCheckMessageBytes> line;
     const std::string_view message(line.data(), CheckMessageTo(check, separator, line));
     if (verdict) {
