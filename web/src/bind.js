@@ -70,9 +70,9 @@ function quenlithBind(core, C) {
     if (number !== status.OK) throw new QuenlithError(number, answerText(), position);
     return answerText();
   }
-  // As checked, for a reading of the text at `at`: a refused text's error
-  // also carries `line`, the programs' line for it
-  // ('系统提示：第4个字：“元”后缺少“整”'), which `refusal` writes.
+  // As checked, for a reading: a refused text's error also carries `line`,
+  // the programs' line for it ('系统提示：第4个字：“元”后缺少“整”'), which the
+  // call `refusal` writes.
   function checkedReading(number, position, refusal) {
     if (number === status.OK) return answerText();
     const error = new QuenlithError(number, answerText(), position);
