@@ -103,7 +103,7 @@ enum quenlith_read_error {
 #define QUENLITH_AMOUNT_CAPACITY 32
 #define QUENLITH_STYLE_CAPACITY 64
 
-/* The library's version, "1.1.0". */
+/* The library's version, such as "2.0.0". */
 QUENLITH_API const char* quenlith_version(void);
 
 /* The Chinese message of a status, NUL-terminated and static; "" for a

@@ -1,4 +1,4 @@
-// The C interface as a C caller sees it, linked against libquenlith.so.1.
+// The C interface as a C caller sees it, linked against libquenlith.so.2.
 #include <quenlith/quenlith.h>
 
 #include <quenlith/conversion/capital_amount.h>

@@ -109,17 +109,6 @@ TEST(CInterfaceDates, ReadsBackWithTheReasonAndPosition) {
 }
 
 // Every reason, however long, fits the room the header promises.
-TEST(CInterfaceDates, EveryReasonFitsTheCapacity) {
-    for (int error = QUENLITH_DATE_EMPTY; error <= QUENLITH_DATE_NO_SUCH_DAY; ++error) {
-        const std::string_view message =
-            quenlith::DateErrorMessage(static_cast<quenlith::DateError>(error));
-        EXPECT_FALSE(message.empty()) << error;
-        EXPECT_LE(message.size(), std::size_t{QUENLITH_CAPITALS_CAPACITY}) << error;
-    }
-    EXPECT_LE(std::string_view(quenlith::texts::kNoSuchDate).size(),
-              std::size_t{QUENLITH_CAPITALS_CAPACITY});
-}
-
 TEST(CInterfaceDates, UsesOnlyTheCallersRoomAndSaysHowMuchItNeeds) {
     constexpr std::string_view kText = "贰零贰陆年零壹月壹拾伍日";
     std::array<char, 40> out;

@@ -1,4 +1,6 @@
 #include <quenlith/conversion/cheque_date.h>
+#include <quenlith/messages.h>
+#include <quenlith/quenlith.h>
 
 #include <gtest/gtest.h>
 
@@ -291,6 +293,19 @@ TEST(IsoDate, ParsesOnlyRealDaysInTheOneForm) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ParseIsoDate(c.text), c.date);
     }
+}
+
+// quenlith_read_date hands the reason out in the caller's buffer, which
+// QUENLITH_CAPITALS_CAPACITY promises to be big enough.
+TEST(ChequeDate, EveryReasonFitsTheCInterfacesCapacity) {
+    for (int error = QUENLITH_DATE_EMPTY; error <= QUENLITH_DATE_NO_SUCH_DAY; ++error) {
+        const std::string_view message =
+            quenlith::DateErrorMessage(static_cast<quenlith::DateError>(error));
+        EXPECT_FALSE(message.empty()) << error;
+        EXPECT_LE(message.size(), std::size_t{QUENLITH_CAPITALS_CAPACITY}) << error;
+    }
+    EXPECT_LE(std::string_view(quenlith::texts::kNoSuchDate).size(),
+              std::size_t{QUENLITH_CAPITALS_CAPACITY});
 }
 
 } // namespace
