@@ -93,7 +93,7 @@ public:
     }
 
 private:
-    static constexpr const char* kRowPlace = "row %s";
+    static constexpr const char* kRowPlace = N_("row %s");
 
     void guessDelimiter(std::string_view start) {
         const char delimiter = GuessCsvDelimiter(start);

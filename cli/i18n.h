@@ -23,6 +23,12 @@ inline const char* Tr(const char* text) {
 #endif
 }
 
+// Marks a text for translation where it is defined; Tr() translates it
+// where it is shown.
+constexpr const char* N_(const char* text) {
+    return text;
+}
+
 // `format` with each "%s" replaced by the next of `values`, in order, so
 // that a translation keeps them where its grammar wants them.
 std::string Fill(std::string_view format, std::initializer_list<std::string_view> values);

@@ -26,8 +26,8 @@ inline constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 long ReadInput(char* buffer, std::size_t size);
 
 // The places of texts, for PlaceOf(); marked for translation.
-inline constexpr const char* kLinePlace = "line %s";
-inline constexpr const char* kArgumentPlace = "argument %s";
+inline constexpr const char* kLinePlace = N_("line %s");
+inline constexpr const char* kArgumentPlace = N_("argument %s");
 
 // Hands each line of standard input to handler.line(text, truncated,
 // kLinePlace, number), without its newline, until it returns false; a

@@ -65,7 +65,7 @@ int convertAll(Converter& converter, Output& out, Messages& messages, Transcoder
 } // namespace
 
 int main(int argc, char** argv) {
-    StartTranslations("quenlith-cli", QUENLITH_LOCALEDIR);
+    StartTranslations("quenlith", QUENLITH_LOCALEDIR);
     const Command command = ParseCommandLine(
         std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
     switch (command.action) {

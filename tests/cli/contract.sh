@@ -630,6 +630,51 @@ csv_delimiter)
     run "$work/in" --csv Amount --header
     expect_eq "$status:$err" "2:quenlith-cli: the header names no column 'Amount'; its columns are 'id', 'amount'" "no such name"
     ;;
+locale)
+    # The tool's own texts in Chinese under a Chinese locale (LANG or
+    # LC_ALL), in English under C and English ones; the core's texts are
+    # Chinese in both, and figures are written with '.' in both.
+    zh() { LC_ALL=zh_CN.UTF-8 LANGUAGE= "$@"; }
+    [[ $(zh "$cli" --help | head -n 1) == "用法：quenlith-cli [选项]... [金额]..." ]] || fail "zh --help: $(zh "$cli" --help | head -n 3)"
+    [[ $(zh "$cli" --help) == *"--delimiter ,|;|tab  与 --csv 同用"* ]] || fail "zh --help options"
+    for locale in C C.UTF-8 en_US.UTF-8; do
+        [[ $(LC_ALL=$locale LANGUAGE= "$cli" --help | head -n 1) == "Usage: quenlith-cli [OPTION]... [AMOUNT]..." ]] ||
+            fail "--help under $locale"
+    done
+    zh "$cli" --frobnicate >"$work/out" 2>"$work/err"
+    expect_eq "$?:$(cat "$work/err")" "2:quenlith-cli: 未知选项“--frobnicate”
+请用“quenlith-cli --help”查看帮助。" "zh usage error"
+    LANG=zh_CN.UTF-8 LC_ALL= LANGUAGE= "$cli" --unit 块 1 2>"$work/err"
+    expect_eq "$(cat "$work/err")" "quenlith-cli: 无效的单位“块”（请用 圆 或 元）
+请用“quenlith-cli --help”查看帮助。" "zh through LANG"
+    LC_ALL=C LANGUAGE= "$cli" --unit 块 1 2>"$work/err"
+    expect_eq "$(head -n 1 "$work/err")" "quenlith-cli: invalid unit '块' (use 圆 or 元)" "C usage error"
+    # Lines, arguments and the CSV file's structure.
+    printf '1.5\nx\n' >"$work/in"
+    zh "$cli" <"$work/in" >"$work/out" 2>"$work/err"
+    expect_eq "$?:$(cat "$work/out"):$(cat "$work/err")" "1:壹圆伍角整:quenlith-cli: 第2行: 系统提示：请输入正确的金额数据" "zh lines"
+    zh "$cli" 2.5 y 2>"$work/err" >/dev/null
+    expect_eq "$(cat "$work/err")" "quenlith-cli: 第2个参数: 系统提示：请输入正确的金额数据" "zh arguments"
+    printf 'a,b\n1\n2,"x\n' >"$work/in"
+    zh "$cli" --csv 2 <"$work/in" >"$work/out" 2>"$work/err"
+    expect_eq "$(cat "$work/err")" "quenlith-cli: 第1行第2列: 系统提示：请输入正确的金额数据
+quenlith-cli: 第2行第2列: 该行没有这一列，保持原样
+quenlith-cli: 第3行第2列: 系统提示：请输入正确的金额数据
+quenlith-cli: 第3行: 文件在引号括起的字段中结束（有引号没有闭合）" "zh CSV structure"
+    LC_ALL=C LANGUAGE= "$cli" --csv 2 <"$work/in" 2>"$work/err" >/dev/null
+    expect_eq "$(tail -n 1 "$work/err")" "quenlith-cli: row 3: the file ends inside a quoted field (a quote is not closed)" "C CSV structure"
+    printf 'id,金额\n1,2\n' >"$work/in"
+    zh "$cli" --csv 名称 --header <"$work/in" 2>"$work/err" >/dev/null
+    expect_eq "$(cat "$work/err")" "quenlith-cli: 表头中没有名为“名称”的列；表头的列是 'id', '金额'" "zh no such column"
+    printf '1;2\n' | zh "$cli" --csv 2 2>"$work/err" >/dev/null
+    expect_eq "$(cat "$work/err")" "quenlith-cli: 按第一行判断，字段以 ';' 分隔（--delimiter 可指定）" "zh delimiter"
+    printf '金额\n5\n' | iconv -t GB18030 | zh "$cli" --csv 1 --header 2>"$work/err" >/dev/null
+    expect_eq "$(cat "$work/err")" "quenlith-cli: 输入是 GB18030 编码，输出也用它（--encoding 可另选编码）" "zh encoding"
+    { printf '¥1\n'; printf '¥2\n' | iconv -t GB18030; } | zh "$cli" 2>"$work/err" >/dev/null
+    expect_eq "$(cat "$work/err")" "quenlith-cli: 第2行：不像前面的内容那样是 UTF-8；在此停止，以免输出混有两种编码（用 --encoding 指明文件的编码）" "zh two encodings"
+    # Figures stay with '.', whatever the locale says of numbers.
+    expect_eq "$(LC_ALL=de_DE.UTF-8 "$cli" --read 壹圆伍角整):$(zh "$cli" --read 壹圆伍角整)" "1.50:1.50" "figures"
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
