@@ -32,7 +32,7 @@ aligned_lines)
     expect_eq "$(wc -l <"$work/out")" 7 "output lines"
     expect_eq "$err" "quenlith-cli: line 2: 系统提示：请输入正确的金额数据
 quenlith-cli: line 3: 系统提示：本软件只能将小于十万亿元的小写金额转换为大写
-quenlith-cli: line 4: 错误提示：请检查您是否输入了正确的金额数据
+quenlith-cli: line 4: 系统提示：本软件只能将小于十万亿元的小写金额转换为大写
 quenlith-cli: line 5: 系统提示：请输入正确的金额数据" "stderr"
     ;;
 arguments)
@@ -328,7 +328,8 @@ sheet_forms)
     # The forms spreadsheets and bank exports write, as arguments and lines.
     forms=(1,234.56 ¥1234.56 ￥1,234.56 '¥ 1,234.56' 1234.56元 '1,234.56 元' １２３４．５６
            １，２３４．５６ $'\t1,234.56 ' '　1,234.56　' -¥1,234.56 ¥-1,234.56 －１，２３４．５６元
-           +1,234,567 2.675 ¥2.675)
+           +1,234,567 2.675 ¥2.675 '(1,234.56)' 'RMB 1,234.56' cny1234.56 '1234.56 CNY'
+           1,234.56- '1 234.56' $'1\u00a0234.56' $'1\u202f234.56' '(RMB 1 234.56)')
     run /dev/null -- "${forms[@]}"
     expect_eq "$status" 0 "exit status"
     expect_eq "$err" "" "stderr"
@@ -347,13 +348,43 @@ $a
 负$a
 负$a
 壹佰贰拾叁万肆仟伍佰陆拾柒圆整
-贰圆陆角柒分
-贰圆陆角柒分"
+贰圆陆角捌分
+贰圆陆角捌分
+负$a
+$a
+$a
+$a
+负$a
+$a
+$a
+$a
+负$a"
     expect_eq "$out" "$expected" "arguments"
     printf '%s\r\n' "${forms[@]}" >"$work/in"
     run "$work/in"
     expect_eq "$status" 0 "lines exit status"
     expect_eq "$out" "$expected" "lines"
+    ;;
+rounding)
+    # Past two decimals the digits round half away from zero, as a
+    # spreadsheet's ROUND; --window-rounding rounds the double as the window.
+    amounts=(1.005 0.015 2.675 -2.675 '¥1,000.125' 0.0049 9999999999999.994)
+    run /dev/null -- "${amounts[@]}"
+    expect_eq "$status" 0 "exit status"
+    digits=$'壹圆零壹分\n贰分\n贰圆陆角捌分\n负贰圆陆角捌分\n壹仟圆壹角叁分\n零\n玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分'
+    expect_eq "$out" "$digits" "digits"
+    printf '%s\n' "${amounts[@]}" >"$work/in"
+    run "$work/in"
+    expect_eq "$out" "$digits" "lines"
+    printf '1.005\n"2.675"\n' >"$work/in"
+    run "$work/in" --csv 1
+    expect_eq "$out" $'1.005,壹圆零壹分\n"2.675",贰圆陆角捌分' "CSV cells"
+    run /dev/null --window-rounding -- "${amounts[@]}"
+    expect_eq "$status" 0 "window exit status"
+    expect_eq "$out" $'壹圆整\n壹分\n贰圆陆角柒分\n负贰圆陆角柒分\n壹仟圆壹角叁分\n零\n玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分' "window"
+    run /dev/null 9999999999999.995
+    expect_eq "$status" 1 "past the range on the digits"
+    expect_eq "$err" "quenlith-cli: argument 1: 系统提示：本软件只能将小于十万亿元的小写金额转换为大写" "range"
     ;;
 sheet_refusals)
     # What could be read two ways is refused, each with its reason.
@@ -373,6 +404,15 @@ quenlith-cli: line 7: $sci
 quenlith-cli: line 8: $sci
 quenlith-cli: line 9: 系统提示：请输入正确的金额数据
 quenlith-cli: line 10: 系统提示：请输入正确的金额数据" "stderr"
+    # The bank forms' own refusals.
+    cur=系统提示：金额只能是人民币，货币只能写一次：¥、￥、RMB、CNY或元
+    run /dev/null -- '(5' 'USD 5' 'RMB 5 CNY' '(-5)' '12 3456'
+    expect_eq "$status" 1 "bank forms exit status"
+    expect_eq "$err" "quenlith-cli: argument 1: 系统提示：金额的括号不成对
+quenlith-cli: argument 2: $cur
+quenlith-cli: argument 3: $cur
+quenlith-cli: argument 4: 系统提示：金额有两个正负号
+quenlith-cli: argument 5: $sep" "bank forms stderr"
     ;;
 encoding)
     # GB18030 in and out: the amounts' forms and the capitals both ways.
