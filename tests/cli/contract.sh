@@ -218,7 +218,7 @@ quenlith-cli: line 2: 系统提示：第9个字：这个月没有这一天
 quenlith-cli: line 3: 系统提示：第9个字：“拾”前缺少“壹”
 quenlith-cli: line 4: 系统提示：空行，没有大写日期" "--read-date refusals stderr"
     # Dates take no style, and one mode at a time.
-    for args in "--date --unit 元" "--read-date --zero-yuan" "--date --read" "--read-date --date" "--date --show-style"; do
+    for args in "--date --unit 元" "--read-date --zero-yuan" "--date --read" "--read-date --date" "--date --show-style" "--date --window-rounding"; do
         # shellcheck disable=SC2086
         run /dev/null $args 2026-01-15
         expect_eq "$status:$out" "2:" "usage error of $args"
@@ -385,6 +385,40 @@ rounding)
     run /dev/null 9999999999999.995
     expect_eq "$status" 1 "past the range on the digits"
     expect_eq "$err" "quenlith-cli: argument 1: 系统提示：本软件只能将小于十万亿元的小写金额转换为大写" "range"
+    ;;
+date_forms)
+    # The forms spreadsheets export, as arguments, lines and CSV cells; the
+    # year last could be read two ways and is refused saying so.
+    d=贰零贰陆年零壹月壹拾伍日
+    run /dev/null --date 2026/1/15 2026/01/15 2026.1.15 2026年1月15日 1/15/2026 15/01/2026 2026/2/29
+    expect_eq "$status" 1 "--date status"
+    expect_eq "$out" "$d
+$d
+$d
+$d" "--date forms"
+    expect_eq "$(wc -l <"$work/out")" 7 "--date lines"
+    amb=系统提示：年份写在最后的日期可以有两种读法（月/日或日/月），请写作年-月-日，如2026-01-15
+    expect_eq "$err" "quenlith-cli: argument 5: $amb
+quenlith-cli: argument 6: $amb
+quenlith-cli: argument 7: 系统提示：请输入正确的日期，写作年-月-日，如2026-01-15" "--date refusals"
+    printf 'no,date\r\n1,2026/1/15\r\n2,2026年1月15日\r\n3,1/15/2026\r\n' >"$work/in"
+    run "$work/in" --csv 2 --date
+    expect_eq "$status" 1 "CSV status"
+    expect_eq "$out" $'no,date,\r\n1,2026/1/15,'"$d"$'\r\n2,2026年1月15日,'"$d"$'\r\n3,1/15/2026,\r' "CSV"
+    [[ "$err" == *"row 4, column 2"*"$amb"* ]] || fail "CSV refusal: $err"
+    # A 零 in front where the rule writes none is read, and shown on request.
+    texts=(贰零贰陆年零叁月零伍日 贰零贰陆年零壹拾壹月零伍日 贰零贰陆年叁月零壹拾伍日
+           贰零贰陆年零壹月壹拾伍日 贰零贰陆年壹拾月零伍日 贰零贰陆年零壹月拾伍日 贰零贰陆年壹月零伍日)
+    run /dev/null --read-date "${texts[@]}"
+    expect_eq "$status" 1 "--read-date status"
+    expect_eq "$out" $'2026-03-05\n2026-11-05\n2026-03-15\n2026-01-15' "--read-date"
+    expect_eq "$(wc -l <"$work/out")" 7 "--read-date lines"
+    expect_eq "$err" "quenlith-cli: argument 5: 系统提示：第6个字：缺少“零”
+quenlith-cli: argument 6: 系统提示：第9个字：“拾”前缺少“壹”
+quenlith-cli: argument 7: 系统提示：第6个字：缺少“零”" "--read-date refusals"
+    run /dev/null --read-date --show-style "${texts[@]:0:4}" 贰零贰陆年零叁月零壹拾伍日
+    expect_eq "$status" 0 "--show-style status"
+    expect_eq "$out" $'2026-03-05\t月前加零\n2026-11-05\t月前加零\n2026-03-15\t日前加零\n2026-01-15\t\n2026-03-15\t月前加零 日前加零' "--show-style"
     ;;
 sheet_refusals)
     # What could be read two ways is refused, each with its reason.
