@@ -149,8 +149,18 @@ zero_yuan)
     expect_eq "$out" $'零圆整\n零圆壹角整\n零圆零壹分\n零圆壹角贰分\n伍圆整\n负零圆伍角整\n零圆整' "--zero-yuan"
     run /dev/null --prefix --unit 元 --zero-yuan 0 0.3
     expect_eq "$out" $'人民币零元整\n人民币零元叁角整' "with 人民币 and 元"
-    run /dev/null --prefix --unit 元 0 0.3
-    expect_eq "$out" $'人民币零\n人民币叁角整' "default unchanged"
+    # 人民币零 is no written amount: behind 人民币 zero has its unit and
+    # closing word in any style; without 人民币 the default keeps 零.
+    run /dev/null --prefix --unit 元 0 0.3 -0.001
+    expect_eq "$out" $'人民币零元整\n人民币叁角整\n人民币零元整' "with 人民币, without --zero-yuan"
+    run /dev/null --style '人民币 正' 0
+    expect_eq "$out" '人民币零圆正' "with 人民币 and 正"
+    run /dev/null 0 -0.001
+    expect_eq "$out" $'零\n零' "default unchanged"
+    run /dev/null --read --show-style 人民币零元整 人民币零
+    expect_eq "$status" 1 "reading 人民币零"
+    expect_eq "$out" $'0.00\t元 人民币' "reading zero with 人民币"
+    expect_eq "$err" "quenlith-cli: argument 2: 系统提示：第5个字：缺少“圆”或“元”" "人民币零 refused"
     # What it writes reads back, with the style.
     "$cli" --zero-yuan --unit 元 0.12 0.01 >"$work/capitals"
     run "$work/capitals" --read --show-style
