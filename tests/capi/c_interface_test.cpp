@@ -659,6 +659,11 @@ TEST(CInterface, CheckComparesTheTextWithTheFigures) {
         {"负伍圆整", "-5", '.', QUENLITH_CHECK_MATCHES,
          "与金额数字相符：大写金额 -5.00，金额数字 -5.00"},
         {"零", "-0", '.', QUENLITH_CHECK_MATCHES, "与金额数字相符：大写金额 0.00，金额数字 0.00"},
+        // A negative amount that rounds to zero is zero, which has no sign.
+        {"零", "-0.001", '.', QUENLITH_CHECK_MATCHES,
+         "与金额数字相符：大写金额 0.00，金额数字 0.00"},
+        {"负壹分", "0.01", '.', QUENLITH_CHECK_DIFFERS,
+         "与金额数字不符：大写金额 -0.01，金额数字 0.01"},
         {"壹万圆整", "1000", '.', QUENLITH_CHECK_DIFFERS,
          "与金额数字不符：大写金额 10000.00，金额数字 1000.00"},
         // No figures: the reading alone.
