@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Calls per second of the Python module against a ctypes call of a trivial
-C function of the same library (quenlith_version), side by side in one run.
+C function of the same library (quenlith_version), side by side in one run;
+then a column of amounts written by capitals_many against capitals() in a
+loop, side by side in one run.
 
 Amounts look like real work: seeded random integer parts of 1 to 13 digits
 in equal shares, zero digits common, 0 to 2 decimals, a few negative ones
 (as bench/amounts.h makes them for the C++ benchmarks).
 
 Usage: QUENLITH_LIBRARY=build/ci/conversion/libquenlith.so.1 \\
-       PYTHONPATH=python python3 bench/python_bench.py [--repeat 7] [--count 20000]
+       PYTHONPATH=python python3 bench/python_bench.py [--repeat 7] [--count 20000] \\
+       [--column 1000000]
 """
 
 import argparse
@@ -50,10 +53,43 @@ def per_call(function, items, repeat):
     return statistics.median(times)
 
 
+def seconds(function, repeat):
+    """Median seconds of `repeat` calls of function(), in the thread's CPU time."""
+    times = []
+    for _ in range(repeat):
+        start = time.thread_time_ns()
+        function()
+        times.append((time.thread_time_ns() - start) / 1e9)
+    return statistics.median(times)
+
+
+def columns(count, repeat):
+    """capitals_many against capitals() in a loop over the same column, each
+    kind of column interleaved with its loop so that both see the same load."""
+    texts = realistic_amounts(count, seed=20261214)
+    columns = [("str", texts), ("float", [float(t) for t in texts])]
+    try:
+        import numpy
+    except ImportError:
+        numpy = None
+    if numpy is not None:
+        columns.append(("numpy.float64", numpy.array(columns[1][1], dtype=numpy.float64)))
+    print(f"\n{'column of ' + format(count, ',') + ' values':32} {'loop s':>9} {'many s':>9} {'× faster':>9}")
+    for name, column in columns:
+        loop_times, many_times = [], []
+        for _ in range(repeat):
+            loop_times.append(seconds(lambda: [quenlith.capitals(v) for v in column], 1))
+            many_times.append(seconds(lambda: quenlith.capitals_many(column), 1))
+        assert quenlith.capitals_many(column) == [quenlith.capitals(v) for v in column]
+        loop, many = statistics.median(loop_times), statistics.median(many_times)
+        print(f"{'capitals_many(' + name + ')':32} {loop:9.3f} {many:9.3f} {loop / many:9.1f}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--repeat", type=int, default=7)
     parser.add_argument("--count", type=int, default=20000)
+    parser.add_argument("--column", type=int, default=1000000)
     args = parser.parse_args()
 
     texts = realistic_amounts(args.count)
@@ -97,6 +133,7 @@ def main():
     for name, _, _ in cases:
         ns = statistics.median(results[name])
         print(f"{name:32} {ns:9.0f} {1e9 / ns:12,.0f} {ns / floor:8.2f}")
+    columns(args.column, args.repeat)
 
 
 if __name__ == "__main__":

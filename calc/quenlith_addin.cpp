@@ -23,6 +23,7 @@
 
 #include <quenlith/amount_text.h>
 #include <quenlith/conversion/capital_amount.h>
+#include <quenlith/conversion/capital_check.h>
 #include <quenlith/conversion/capital_reader.h>
 #include <quenlith/conversion/cheque_date.h>
 #include <quenlith/conversion/style_text.h>
@@ -194,8 +195,7 @@ public:
         const Cell amountCell = cellOf(amount, 1, self());
         if (amountCell.kind != Cell::Kind::Empty) {
             const Fen fen = fenOf(amountCell, self(), 1);
-            // Zero has no sign: 零 matches 0 and -0.001 alike.
-            if (fen.fen != reading.fen || (fen.fen != 0 && fen.negative != reading.negative))
+            if (!quenlith::SameAmount(fen.fen, fen.negative, reading.fen, reading.negative))
                 return uno::Any(fromUtf8(quenlith::texts::kCapitalsDiffer));
         }
         return uno::Any(OUString());

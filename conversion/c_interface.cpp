@@ -13,6 +13,7 @@
 #include <quenlith/sheet_amount.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <string_view>
@@ -166,6 +167,75 @@ int notCapitals(const CapitalReading& read, std::string_view text, char* out, st
                   out, capacity, written);
 }
 
+// One amount's answer: its status and its text, the capitals (in the
+// buffer) or the reason (static).
+struct Written {
+    int status;
+    std::string_view text;
+};
+
+Written sheetCapitals(std::string_view text, const CapitalStyle& style, CapitalBuffer& buffer) {
+    const SheetAmount amount = ReadSheetAmount(text);
+    if (!amount) {
+        const int status = amount.error == SheetError::OutOfRange ? QUENLITH_OUT_OF_RANGE
+                           : amount.error == SheetError::Overflow ? QUENLITH_OTHER_FAILURE
+                                                                  : QUENLITH_NOT_A_NUMBER;
+        return {status, SheetErrorMessage(amount.error)};
+    }
+    if (const auto capitals = CapitalsOfFen(amount.fen, amount.negative, style, buffer))
+        return {QUENLITH_OK, *capitals};
+    return {QUENLITH_OUT_OF_RANGE, kRangeMessage};
+}
+
+// NaN is how spreadsheets and data frames hand over an empty cell: no
+// amount, rather than one too large.
+Written doubleCapitals(double amount, const CapitalStyle& style, CapitalBuffer& buffer) {
+    if (std::isnan(amount))
+        return {QUENLITH_MISSING_AMOUNT, texts::kMissingAmount};
+    if (const auto capitals = CapitalsOf(amount, style, buffer))
+        return {QUENLITH_OK, *capitals};
+    return {QUENLITH_OUT_OF_RANGE, kRangeMessage};
+}
+
+// Answers `count` amounts one after another, each followed by a NUL so that
+// a caller splits them in one pass; stops at the first that does not fit.
+template <typename Each>
+int column(std::size_t count, int* statuses, char* out, std::size_t capacity, std::size_t* written,
+           std::size_t* done, Each each) {
+    std::size_t used = 0;
+    std::size_t i = 0;
+    for (; i < count; ++i) {
+        CapitalBuffer buffer;
+        const Written answer = each(i, buffer);
+        if (answer.text.size() >= capacity - used)
+            break;
+        if (!answer.text.empty())
+            std::memcpy(out + used, answer.text.data(), answer.text.size());
+        used += answer.text.size();
+        out[used++] = '\0';
+        statuses[i] = answer.status;
+    }
+    if (written)
+        *written = used;
+    if (done)
+        *done = i;
+    return i < count ? QUENLITH_NO_ROOM : QUENLITH_OK;
+}
+
+int badColumn(std::size_t* written, std::size_t* done) {
+    if (written)
+        *written = 0;
+    if (done)
+        *done = 0;
+    return QUENLITH_BAD_ARGUMENT;
+}
+
+bool validColumn(std::size_t count, const void* values, const int* statuses, const char* out,
+                 std::size_t capacity) {
+    return (count == 0 || (values != nullptr && statuses != nullptr)) &&
+           (out != nullptr || capacity == 0);
+}
+
 void range(const char* text, std::string_view part, std::size_t* begin, std::size_t* end) {
     const std::size_t first = part.empty() ? 0 : static_cast<std::size_t>(part.data() - text);
     if (begin)
@@ -204,6 +274,8 @@ const char* quenlith_status_message(int status) {
         return texts::kNoSuchDate;
     case QUENLITH_NOT_CAPITAL_DATE:
         return texts::kNotCapitalDate;
+    case QUENLITH_MISSING_AMOUNT:
+        return texts::kMissingAmount;
     default:
         return "";
     }
@@ -245,9 +317,46 @@ int quenlith_capitals_of_double(double amount, unsigned style, char* out, std::s
     if (!validStyle(style))
         return badArgument(out, capacity, written);
     CapitalBuffer buffer;
-    if (const auto capitals = CapitalsOf(amount, styleOf(style), buffer))
-        return answer(QUENLITH_OK, *capitals, out, capacity, written);
-    return answer(QUENLITH_OUT_OF_RANGE, kRangeMessage, out, capacity, written);
+    const Written w = doubleCapitals(amount, styleOf(style), buffer);
+    return answer(w.status, w.text, out, capacity, written);
+}
+
+int quenlith_capitals_of_sheet_amount(const char* text, std::size_t length, unsigned style,
+                                      char* out, std::size_t capacity, std::size_t* written) {
+    if (!validText(text, length) || !validStyle(style))
+        return badArgument(out, capacity, written);
+    CapitalBuffer buffer;
+    const Written w = sheetCapitals(view(text, length), styleOf(style), buffer);
+    return answer(w.status, w.text, out, capacity, written);
+}
+
+int quenlith_capitals_of_sheet_amounts(const char* texts, const std::size_t* ends,
+                                       std::size_t count, unsigned style, int* statuses, char* out,
+                                       std::size_t capacity, std::size_t* written,
+                                       std::size_t* done) {
+    if (!validStyle(style) || !validColumn(count, ends, statuses, out, capacity))
+        return badColumn(written, done);
+    for (std::size_t i = 0; i < count; ++i)
+        if ((i > 0 && ends[i] < ends[i - 1]) || !validText(texts, ends[i]))
+            return badColumn(written, done);
+    const CapitalStyle s = styleOf(style);
+    return column(count, statuses, out, capacity, written, done,
+                  [&](std::size_t i, CapitalBuffer& buffer) {
+                      const std::size_t begin = i == 0 ? 0 : ends[i - 1];
+                      return sheetCapitals(view(texts + begin, ends[i] - begin), s, buffer);
+                  });
+}
+
+int quenlith_capitals_of_doubles(const double* amounts, std::size_t count, unsigned style,
+                                 int* statuses, char* out, std::size_t capacity,
+                                 std::size_t* written, std::size_t* done) {
+    if (!validStyle(style) || !validColumn(count, amounts, statuses, out, capacity))
+        return badColumn(written, done);
+    const CapitalStyle s = styleOf(style);
+    return column(count, statuses, out, capacity, written, done,
+                  [&](std::size_t i, CapitalBuffer& buffer) {
+                      return doubleCapitals(amounts[i], s, buffer);
+                  });
 }
 
 int quenlith_read(const char* text, std::size_t length, quenlith_reading* reading, char* out,

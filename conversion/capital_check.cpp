@@ -28,8 +28,8 @@ CapitalCheck CheckCapitals(std::string_view capitals, std::string_view figures,
     }
     check.figuresFen = amount.fen;
     check.figuresNegative = amount.negative && amount.fen != 0;
-    const bool textNegative = check.reading.negative && check.reading.fen != 0;
-    check.verdict = check.figuresFen == check.reading.fen && check.figuresNegative == textNegative
+    check.verdict = SameAmount(check.figuresFen, check.figuresNegative, check.reading.fen,
+                               check.reading.negative)
                         ? CheckVerdict::Matches
                         : CheckVerdict::Differs;
     return check;

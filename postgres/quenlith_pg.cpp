@@ -31,6 +31,7 @@ extern "C" {
 #include <datatype/timestamp.h>
 #include <mb/pg_wchar.h>
 #include <utils/builtins.h>
+#include <utils/cash.h>
 #include <utils/date.h>
 #include <utils/datetime.h>
 #include <utils/numeric.h>
@@ -42,6 +43,7 @@ PG_MODULE_MAGIC;
 
 PG_FUNCTION_INFO_V1(rmb_capitals_numeric);
 PG_FUNCTION_INFO_V1(rmb_capitals_float8);
+PG_FUNCTION_INFO_V1(rmb_capitals_money);
 PG_FUNCTION_INFO_V1(rmb_amount);
 PG_FUNCTION_INFO_V1(rmb_date);
 PG_FUNCTION_INFO_V1(rmb_read_date);
@@ -53,12 +55,28 @@ namespace {
 using namespace quenlith;
 
 // Why a call fails, as PostgreSQL reports it: the SQLSTATE and the core's
-// message in UTF-8.
+// message in UTF-8, which goes to the DETAIL under a line that quotes the
+// refused value, so that the failing row of a bulk UPDATE can be found.
 struct Failure {
     int sqlstate = 0;
     std::size_t size = 0;
     char message[512];
 };
+
+// The value a call refused, in the server's encoding, and what it was.
+struct Refused {
+    const char* function; // rmb_amount
+    const char* what;     // "invalid input", "invalid style"
+    const char* value;
+    int size;
+};
+
+Refused input(const char* function, const char* value) {
+    return {function, "invalid input", value, static_cast<int>(std::strlen(value))};
+}
+Refused input(const char* function, const text* t) {
+    return {function, "invalid input", VARDATA_ANY(t), static_cast<int>(VARSIZE_ANY_EXHDR(t))};
+}
 static_assert(std::is_trivially_destructible_v<Failure> &&
               std::is_trivially_destructible_v<CapitalStyle> &&
               std::is_trivially_destructible_v<CapitalBuffer> &&
@@ -93,11 +111,24 @@ std::string_view utf8Of(const text* t) {
                         : std::string_view(utf8);
 }
 
-[[noreturn]] void raise(const Failure& f) {
+// A quoted value is cut short after this many bytes, at a character's
+// end: a refused megabyte would bury the line it is quoted in.
+constexpr int kQuotedBytes = 200;
+
+[[noreturn]] void raise(const Failure& f, const Refused& refused) {
     const char* message = pg_any_to_server(f.message, static_cast<int>(f.size), PG_UTF8);
     const int size =
         message == f.message ? static_cast<int>(f.size) : static_cast<int>(std::strlen(message));
-    ereport(ERROR, (errcode(f.sqlstate), errmsg("%.*s", size, message)));
+    const int quoted = refused.size <= kQuotedBytes
+                           ? refused.size
+                           : pg_mbcliplen(refused.value, refused.size, kQuotedBytes);
+    const bool outOfRange = f.sqlstate == ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE ||
+                            f.sqlstate == ERRCODE_DATETIME_VALUE_OUT_OF_RANGE;
+    ereport(ERROR,
+            (errcode(f.sqlstate),
+             errmsg("%s for %s: \"%.*s%s\"", outOfRange ? "value out of range" : refused.what,
+                    refused.function, quoted, refused.value, quoted < refused.size ? "..." : ""),
+             errdetail("%.*s", size, message)));
     pg_unreachable();
 }
 
@@ -105,34 +136,51 @@ std::string_view utf8Of(const text* t) {
 CapitalStyle styleArgument(FunctionCallInfo fcinfo) {
     if (PG_NARGS() < 2)
         return {};
-    const StyleParsing parsing = ParseStyle(utf8Of(PG_GETARG_TEXT_PP(1)));
+    const text* words = PG_GETARG_TEXT_PP(1);
+    const StyleParsing parsing = ParseStyle(utf8Of(words));
     if (parsing)
         return parsing.style;
     Failure f;
     f.sqlstate = ERRCODE_INVALID_PARAMETER_VALUE;
     f.size = std::min(StyleErrorMessageTo(parsing, f.message), sizeof f.message);
-    raise(f);
+    Refused refused = input("rmb_capitals", words);
+    refused.what = "invalid style";
+    raise(f, refused);
 }
 
 // The capitals of an exact decimal text as numeric_out writes it: the core
 // rounds its digits half away from zero, as round(x, 2) does.
-Datum capitalsOfDecimal(const char* digits, const CapitalStyle& style) {
+// `refused` is the value as the user wrote it, for the error.
+Datum capitalsOfDecimal(const char* digits, const CapitalStyle& style, const Refused& refused) {
     CapitalBuffer buffer;
     const CapitalWriting writing = CapitalsOfDecimal(digits, '.', style, buffer);
     if (!writing)
         raise(failure(writing.error == AmountError::OutOfRange
                           ? ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE
                           : ERRCODE_INVALID_TEXT_REPRESENTATION,
-                      AmountErrorMessage(writing.error)));
+                      AmountErrorMessage(writing.error)),
+              refused);
     return PointerGetDatum(textFromUtf8(writing.capitals.data(), writing.capitals.size()));
 }
 
 // NaN is no amount; the infinities lie beyond every amount.
-[[noreturn]] void refuseSpecial(bool infinite) {
+[[noreturn]] void refuseSpecial(bool infinite, const Refused& refused) {
     const AmountError error = infinite ? AmountError::OutOfRange : AmountError::NotANumber;
     raise(
         failure(infinite ? ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE : ERRCODE_INVALID_TEXT_REPRESENTATION,
-                AmountErrorMessage(error)));
+                AmountErrorMessage(error)),
+        refused);
+}
+
+// The capitals of a numeric; `refused` is what an error quotes.
+Datum capitalsOfNumeric(Numeric amount, const CapitalStyle& style, const char* shown) {
+    char* digits = DatumGetCString(DirectFunctionCall1(numeric_out, NumericGetDatum(amount)));
+    if (numeric_is_nan(amount) || numeric_is_inf(amount))
+        refuseSpecial(numeric_is_inf(amount), input("rmb_capitals", shown ? shown : digits));
+    const Datum capitals =
+        capitalsOfDecimal(digits, style, input("rmb_capitals", shown ? shown : digits));
+    pfree(digits);
+    return capitals;
 }
 
 // The refusal of a capital text or date, as the core words it (the reason
@@ -158,11 +206,19 @@ extern "C" {
 Datum rmb_capitals_numeric(PG_FUNCTION_ARGS) {
     const Numeric amount = PG_GETARG_NUMERIC(0);
     const CapitalStyle style = styleArgument(fcinfo);
-    if (numeric_is_nan(amount) || numeric_is_inf(amount))
-        refuseSpecial(numeric_is_inf(amount));
-    char* digits = DatumGetCString(DirectFunctionCall1(numeric_out, NumericGetDatum(amount)));
-    const Datum capitals = capitalsOfDecimal(digits, style);
-    pfree(digits);
+    return capitalsOfNumeric(amount, style, nullptr);
+}
+
+// money counts in the smallest unit of lc_monetary's currency; numeric
+// is PostgreSQL's own conversion of it to the amount, which an error
+// quotes as money prints it.
+Datum rmb_capitals_money(PG_FUNCTION_ARGS) {
+    const Datum amount = PG_GETARG_DATUM(0);
+    const CapitalStyle style = styleArgument(fcinfo);
+    char* shown = DatumGetCString(DirectFunctionCall1(cash_out, amount));
+    const Datum capitals =
+        capitalsOfNumeric(DatumGetNumeric(DirectFunctionCall1(cash_numeric, amount)), style, shown);
+    pfree(shown);
     return capitals;
 }
 
@@ -170,30 +226,34 @@ Datum rmb_capitals_float8(PG_FUNCTION_ARGS) {
     const double amount = PG_GETARG_FLOAT8(0);
     const CapitalStyle style = styleArgument(fcinfo);
     if (std::isnan(amount) || std::isinf(amount))
-        refuseSpecial(std::isinf(amount));
+        refuseSpecial(std::isinf(amount),
+                      input("rmb_capitals", DatumGetCString(DirectFunctionCall1(
+                                                float8out, Float8GetDatum(amount)))));
     // The shortest text that reads back as the same double, which is what
     // float8out prints (extra_float_digits > 0, the default), whatever the
     // session has set: the function is immutable.
     char shortest[DOUBLE_SHORTEST_DECIMAL_LEN];
     double_to_shortest_decimal_buf(amount, shortest);
     if (std::strpbrk(shortest, "eE") == nullptr)
-        return capitalsOfDecimal(shortest, style);
+        return capitalsOfDecimal(shortest, style, input("rmb_capitals", shortest));
     // 1e+15, 5e-05: numeric's own input and output write the digits out.
     const Datum exact = DirectFunctionCall3(numeric_in, CStringGetDatum(shortest),
                                             ObjectIdGetDatum(InvalidOid), Int32GetDatum(-1));
     char* digits = DatumGetCString(DirectFunctionCall1(numeric_out, exact));
-    const Datum capitals = capitalsOfDecimal(digits, style);
+    const Datum capitals = capitalsOfDecimal(digits, style, input("rmb_capitals", shortest));
     pfree(digits);
     return capitals;
 }
 
 Datum rmb_amount(PG_FUNCTION_ARGS) {
-    const std::string_view capitals = utf8Of(PG_GETARG_TEXT_PP(0));
+    const text* given = PG_GETARG_TEXT_PP(0);
+    const std::string_view capitals = utf8Of(given);
     const CapitalReading reading = ReadCapitals(capitals);
     if (!reading)
         raise(refusal(reading.error == ReadError::OutOfRange ? ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE
                                                              : ERRCODE_INVALID_TEXT_REPRESENTATION,
-                      reading, capitals));
+                      reading, capitals),
+              input("rmb_amount", given));
     char amount[kMaxFenTextBytes + 1];
     amount[FormatFenTo(reading.fen, reading.negative, '.', amount)] = '\0';
     return DirectFunctionCall3(numeric_in, CStringGetDatum(amount), ObjectIdGetDatum(InvalidOid),
@@ -212,11 +272,13 @@ Datum rmb_date(PG_FUNCTION_ARGS) {
         if (capitals)
             PG_RETURN_TEXT_P(textFromUtf8(capitals->data(), capitals->size()));
     }
-    raise(failure(ERRCODE_DATETIME_VALUE_OUT_OF_RANGE, texts::kNoSuchDate));
+    raise(failure(ERRCODE_DATETIME_VALUE_OUT_OF_RANGE, texts::kNoSuchDate),
+          input("rmb_date", DatumGetCString(DirectFunctionCall1(date_out, DateADTGetDatum(date)))));
 }
 
 Datum rmb_read_date(PG_FUNCTION_ARGS) {
-    const std::string_view capitals = utf8Of(PG_GETARG_TEXT_PP(0));
+    const text* given = PG_GETARG_TEXT_PP(0);
+    const std::string_view capitals = utf8Of(given);
     const DateReading reading = ReadChequeDate(capitals);
     if (!reading) {
         // Well written, but no such day: as PostgreSQL's date input says it.
@@ -225,7 +287,8 @@ Datum rmb_read_date(PG_FUNCTION_ARGS) {
                                reading.error == DateError::NoSuchDay;
         raise(refusal(noSuchDay ? ERRCODE_DATETIME_VALUE_OUT_OF_RANGE
                                 : ERRCODE_INVALID_TEXT_REPRESENTATION,
-                      reading));
+                      reading),
+              input("rmb_read_date", given));
     }
     const int julian = date2j(reading.date.year, static_cast<int>(reading.date.month),
                               static_cast<int>(reading.date.day));

@@ -49,6 +49,7 @@ if command -v pg_config >/dev/null && [[ -f $(pg_config --includedir-server)/pos
     [[ -f $pg_deb ]] || fail "postgresql-${pg_major}-quenlith not built: $(ls build/deb/*.deb 2>&1)"
     pg_contents=$(dpkg-deb -c "$pg_deb" | awk '{print $6}')
     for path in ".$pg_libdir/quenlith.so" ".$pg_extdir/quenlith.control" ".$pg_extdir/quenlith--1.0.sql" \
+                ".$pg_extdir/quenlith--1.0--1.1.sql" \
                 ./usr/share/doc/postgresql-${pg_major}-quenlith/copyright; do
         grep -qxF "$path" <<<"$pg_contents" || fail "$pg_deb lacks $path"
     done

@@ -38,6 +38,10 @@ inline constexpr char kBadStyle[] = "样式有误";
 inline constexpr char kBadArgument[] = "参数有误";
 inline constexpr char kNoSuchDate[] = "没有这一天：日期须是公元1年至9999年间真实的一天";
 inline constexpr char kNotCapitalDate[] = "不是正确的大写日期";
+// A value that stands for no amount at all: an empty cell read as NaN, a
+// missing value. Saying it is too large would send the user looking for a
+// big number.
+inline constexpr char kMissingAmount[] = "系统提示：没有金额数据，这个值是空值";
 // A date in figures that is not a real day in the form YYYY-MM-DD.
 inline constexpr char kNotADate[] = "系统提示：请输入正确的日期，写作年-月-日，如2026-01-15";
 // A date in figures with the year last, whose day and month could be

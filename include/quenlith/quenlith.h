@@ -54,7 +54,10 @@ enum quenlith_status {
     /* a year, month and day that name no day from 0001-01-01 to 9999-12-31 */
     QUENLITH_NO_SUCH_DATE = 8,
     /* reading a date: not a capital date; see the reason */
-    QUENLITH_NOT_CAPITAL_DATE = 9
+    QUENLITH_NOT_CAPITAL_DATE = 9,
+    /* no amount at all: a NaN, which spreadsheets and data frames use for an
+       empty cell */
+    QUENLITH_MISSING_AMOUNT = 10
 };
 
 /* Writing style bits; 0 is the window's style (圆, 整, no prefix, no
@@ -140,10 +143,47 @@ QUENLITH_API int quenlith_capitals_of_fen(uint64_t fen, int negative, unsigned s
                                           size_t capacity, size_t* written);
 
 /* The capitals of a double with the window's rounding to fen (2.675 is
- * 贰圆陆角柒分: its double lies below the half). NaN, infinities and
- * magnitudes that round to ten trillion or more: QUENLITH_OUT_OF_RANGE. */
+ * 贰圆陆角柒分: its double lies below the half). NaN, the mark of an empty
+ * cell: QUENLITH_MISSING_AMOUNT; infinities and magnitudes that round to
+ * ten trillion or more: QUENLITH_OUT_OF_RANGE. */
 QUENLITH_API int quenlith_capitals_of_double(double amount, unsigned style, char* out,
                                              size_t capacity, size_t* written);
+
+/* The capitals of an amount as spreadsheets and bank exports write it, as
+ * quenlith-cli reads its arguments, lines and CSV cells: blanks around it,
+ * a sign, ¥ or ￥, 元 after it, thousands grouped by threes with ',', full
+ * width digits (" 12 ", "1,234.56", "¥88", "-￥1,234.56元"). On failure
+ * `out` holds the tool's reason: QUENLITH_NOT_A_NUMBER (a misplaced
+ * thousands separator, two signs and an exponent each have their own
+ * message), QUENLITH_OUT_OF_RANGE, QUENLITH_OTHER_FAILURE beyond a double.
+ * Example: "¥1,234.56" -> 壹仟贰佰叁拾肆圆伍角陆分. */
+QUENLITH_API int quenlith_capitals_of_sheet_amount(const char* text, size_t length, unsigned style,
+                                                   char* out, size_t capacity, size_t* written);
+
+/* ---- Whole columns in one call ---- */
+
+/* The capitals of `count` amounts, for columns: what one call of
+ * quenlith_capitals_of_sheet_amount gives for each text, where text i is
+ * the bytes [ends[i-1], ends[i]) of `texts` (ends[-1] being 0). Answer i
+ * goes into `out` after answer i-1, followed by one NUL byte, and
+ * `statuses[i]` is its status; a refused amount's answer is its message.
+ * It stops before the first answer that does not fit: `*done` says how many
+ * were answered and `*written` how many bytes `out` holds, and the return
+ * is QUENLITH_NO_ROOM when `*done` < `count` (call again with the rest),
+ * otherwise QUENLITH_OK. Room for QUENLITH_CAPITALS_CAPACITY + 1 bytes an
+ * amount always suffices. Ends that go back or past nothing, NULL arrays
+ * with a count, and unknown style bits: QUENLITH_BAD_ARGUMENT, nothing
+ * answered. */
+QUENLITH_API int quenlith_capitals_of_sheet_amounts(const char* texts, const size_t* ends,
+                                                    size_t count, unsigned style, int* statuses,
+                                                    char* out, size_t capacity, size_t* written,
+                                                    size_t* done);
+
+/* The same for `count` doubles, each as quenlith_capitals_of_double writes
+ * it (the window's rounding; NaN is QUENLITH_MISSING_AMOUNT). */
+QUENLITH_API int quenlith_capitals_of_doubles(const double* amounts, size_t count, unsigned style,
+                                              int* statuses, char* out, size_t capacity,
+                                              size_t* written, size_t* done);
 
 /* ---- Reading capitals back ---- */
 

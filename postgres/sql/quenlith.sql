@@ -2,18 +2,21 @@
 
 SET DateStyle = ISO;
 
--- What a statement gives: its one value, or its SQLSTATE and message.
+-- What a statement gives: its one value, or its SQLSTATE, message and detail.
 CREATE FUNCTION outcome(statement text) RETURNS text LANGUAGE plpgsql AS $$
 DECLARE
     result text;
+    detail text;
 BEGIN
     EXECUTE statement INTO result;
     RETURN result;
 EXCEPTION WHEN OTHERS THEN
-    RETURN SQLSTATE || ' ' || SQLERRM;
+    GET STACKED DIAGNOSTICS detail = PG_EXCEPTION_DETAIL;
+    RETURN SQLSTATE || ' ' || SQLERRM || coalesce(' / ' || nullif(detail, ''), '');
 END $$;
 
--- Every function is immutable, strict and parallel safe.
+-- Every function is strict and parallel safe, and immutable but for money's,
+-- whose value in yuan depends on lc_monetary.
 SELECT p.oid::regprocedure AS function, provolatile, proisstrict, proparallel
 FROM pg_proc p WHERE proname LIKE 'rmb%' ORDER BY 1::text;
 
@@ -52,6 +55,15 @@ RESET extra_float_digits;
 -- Integers, bigint sums among them, are exact through double precision.
 SELECT rmb_capitals(100), rmb_capitals(9007199254740::bigint * 1), rmb_capitals(sum(x))
 FROM generate_series(1, 100) AS x;
+
+-- ---- money: as money itself converts to numeric ----
+SET lc_monetary = 'C';
+SELECT amount, rmb_capitals(amount), rmb_capitals(amount, '元 正 人民币') AS styled
+FROM (VALUES ('1234.56'::money), ('-5.25'), ('0'), ('0.01'), ('100001000'),
+             ('9999999999999.99')) AS t(amount);
+SELECT outcome('SELECT rmb_capitals(''10000000000000''::money)'),
+       outcome('SELECT rmb_capitals(''1''::money, ''块'')');
+RESET lc_monetary;
 
 -- ---- rmb_amount: capitals in any style back to numeric(_, 2) ----
 SELECT capitals, rmb_amount(capitals), scale(rmb_amount(capitals))
@@ -108,7 +120,16 @@ FROM (VALUES ('SELECT rmb_capitals(10000000000000)'),
              ('SELECT rmb_date(''0044-03-15 BC'')'),
              ('SELECT rmb_date(''10000-01-01'')')) AS t(statement);
 
--- Long texts are refused without being read whole, huge numbers too.
+-- A bulk UPDATE stops at the row whose value the error quotes, with the
+-- reason and where in the value as the detail.
+CREATE TABLE received (id int PRIMARY KEY, capitals text, amount numeric);
+INSERT INTO received VALUES (1, '壹佰圆整', NULL), (2, '壹佰元', NULL), (3, '伍角', NULL);
+UPDATE received SET amount = rmb_amount(capitals);
+UPDATE received SET capitals = rmb_capitals(id, '元 块');
+DROP TABLE received;
+
+-- Long texts are refused without being read whole, huge numbers too; the
+-- error quotes their start.
 SELECT outcome('SELECT rmb_amount(''壹圆整'' || repeat(''整'', 1000000))'),
        outcome('SELECT rmb_amount(repeat(''壹'', 1000000))'),
        outcome('SELECT rmb_capitals((''1'' || repeat(''0'', 100000))::numeric)'),

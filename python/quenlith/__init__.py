@@ -36,11 +36,15 @@ from __future__ import annotations
 
 import ctypes
 import datetime
+import numbers
+import operator
 import os
 import platform
 import threading
+from array import array
 from decimal import Decimal
-from typing import Callable, NamedTuple, Union
+from itertools import accumulate
+from typing import Callable, Iterable, NamedTuple, Union
 
 __all__ = [
     "AmountError",
@@ -50,13 +54,14 @@ __all__ = [
     "Reading",
     "StyleError",
     "capitals",
+    "capitals_many",
     "date",
     "read",
     "read_date",
     "version",
 ]
 
-Amount = Union[str, int, Decimal, float]
+Amount = Union[str, int, Decimal, float, numbers.Real]
 
 # ---- The library and its functions ----
 
@@ -111,6 +116,19 @@ _capitals_of_fen = _function(
 _capitals_of_double = _function(
     "quenlith_capitals_of_double", ctypes.c_int, ctypes.c_double, ctypes.c_uint, *_OUT
 )
+_capitals_of_sheet_amount = _function(
+    "quenlith_capitals_of_sheet_amount", ctypes.c_int, *_TEXT_OUT, ctypes.c_uint, *_OUT
+)
+# Columns: (values, [ends,] count, style, statuses, out, capacity, written, done).
+_COLUMN_OUT = (ctypes.c_void_p, ctypes.c_void_p, ctypes.c_size_t, ctypes.c_void_p, ctypes.c_void_p)
+_capitals_of_sheet_amounts = _function(
+    "quenlith_capitals_of_sheet_amounts", ctypes.c_int, ctypes.c_char_p, ctypes.c_void_p,
+    ctypes.c_size_t, ctypes.c_uint, *_COLUMN_OUT,
+)
+_capitals_of_doubles = _function(
+    "quenlith_capitals_of_doubles", ctypes.c_int, ctypes.c_void_p, ctypes.c_size_t,
+    ctypes.c_uint, *_COLUMN_OUT,
+)
 _read = _function("quenlith_read", ctypes.c_int, *_TEXT_OUT, ctypes.c_void_p, *_OUT)
 _parse_style = _function(
     "quenlith_parse_style", ctypes.c_int, *_TEXT_OUT, ctypes.c_void_p, ctypes.c_void_p, *_OUT
@@ -128,6 +146,7 @@ _NOT_CAPITALS = 4
 _NO_ROOM = 5
 _BAD_STYLE = 6
 _NOT_CAPITAL_DATE = 9
+_MISSING_AMOUNT = 10
 
 # Room for every answer but a bad style's message, which quotes the word.
 _CAPACITY = 256
@@ -137,8 +156,8 @@ class _Buffers:
     """A thread's answer buffer, length and reading, made once."""
 
     __slots__ = (
-        "out", "written", "reading", "style", "position", "view",
-        "out_at", "written_at", "reading_at", "style_at", "position_at",
+        "out", "written", "reading", "style", "position", "view", "room", "done",
+        "out_at", "written_at", "reading_at", "style_at", "position_at", "done_at",
     )
 
     def __init__(self) -> None:
@@ -148,12 +167,15 @@ class _Buffers:
         self.style = ctypes.c_uint()
         self.position = ctypes.c_size_t()
         self.view = memoryview(self.out)
+        self.room: ctypes.Array[ctypes.c_char] | None = None  # for columns
+        self.done = ctypes.c_size_t()
         # References made once, passed as pointers.
         self.out_at = self.out
         self.written_at = ctypes.byref(self.written)
         self.reading_at = ctypes.byref(self.reading)
         self.style_at = ctypes.byref(self.style)
         self.position_at = ctypes.byref(self.position)
+        self.done_at = ctypes.byref(self.done)
 
 
 # Each thread has its own: ctypes lets other threads run during a call.
@@ -180,12 +202,23 @@ class Error(ValueError):
 
 
 class AmountError(Error):
-    """An amount that cannot be written: not a number, or ten trillion yuan or more.
+    """An amount that cannot be written: not a number, missing (None, NaN),
+    or ten trillion yuan or more. From ``capitals_many``, ``index`` is the
+    position of the value in the column (``None`` from ``capitals``).
 
-    >>> quenlith.capitals("12,5")
+    >>> quenlith.capitals("12 3")
     Traceback (most recent call last):
     quenlith.AmountError: 系统提示：请输入正确的金额数据
+    >>> quenlith.capitals_many(["1", None])
+    Traceback (most recent call last):
+    quenlith.AmountError: values[1]: 系统提示：没有金额数据，这个值是空值
     """
+
+    def __init__(self, message: str, status: int, index: int | None = None) -> None:
+        super().__init__(message, status)
+        self.index = index
+        if index is not None:
+            self.args = (f"values[{index}]: {message}",)
 
 
 class _TextRefused(Error):
@@ -248,7 +281,9 @@ def _message(status: int) -> str:
 
 
 # Failures of the writing functions, by status; later kinds add a line.
-_AMOUNT_ERRORS: dict[int, type[Error]] = {1: AmountError, 2: AmountError, 3: AmountError}
+_AMOUNT_ERRORS: dict[int, type[Error]] = {
+    1: AmountError, 2: AmountError, 3: AmountError, _MISSING_AMOUNT: AmountError
+}
 
 
 def _answer(status: int, buffers: _Buffers) -> str:
@@ -304,26 +339,65 @@ def _words(bits: int) -> str:
 
 _MAX_U64 = (1 << 64) - 1
 _POINT = ord(".")
+# An integer text past every amount, for values whose own digits would not
+# fit a double: the library refuses it as ten trillion yuan or more.
+_BEYOND = 10**14
+
+
+def _is_bool(amount: object) -> bool:
+    # numpy.bool_ is no subclass of bool, and True is no amount of 1 yuan.
+    kind = type(amount)
+    return kind is bool or (kind.__name__ == "bool_" and kind.__module__ == "numpy")
+
+
+def _fraction_digits(amount: numbers.Rational) -> bytes:
+    """An exact rational as a decimal text the library rounds as it rounds
+    any digits: three decimals, and a 1 after them when more would follow,
+    which keeps a value above the half above it."""
+    numerator, denominator = amount.numerator, amount.denominator
+    sign = "-" if numerator < 0 else ""
+    thousandths, rest = divmod(abs(numerator) * 1000, denominator)
+    if thousandths >= _BEYOND * 1000:
+        return f"{sign}{_BEYOND}".encode()
+    whole, decimals = divmod(thousandths, 1000)
+    return f"{sign}{whole}.{decimals:03d}{'1' if rest else ''}".encode()
+
+
+def _decimal_digits(amount: Decimal) -> bytes:
+    if amount.adjusted() >= 14:
+        return b"-%d" % _BEYOND if amount.is_signed() else b"%d" % _BEYOND
+    return format(amount, "f").encode()
+
+
+def _missing() -> AmountError:
+    return AmountError(_message(_MISSING_AMOUNT), _MISSING_AMOUNT)
 
 
 def capitals(amount: Amount, style: str = "") -> str:
     """The capital text of ``amount`` in ``style`` (see the module's help).
 
-    ``str`` and ``Decimal`` amounts are taken exactly, with any number of
-    decimals rounded half up on the digits (no blanks, no exponent in a str);
-    ``int`` is whole yuan; ``float`` is rounded as the window rounds it (2.675
-    lies below the half as a double). Negative amounts take 负; amounts that
-    round to zero are 零.
+    A ``str`` is read as quenlith-cli reads an amount: blanks around it,
+    ¥ or ￥, 元 after it, thousands grouped by threes with commas, full
+    width digits; its digits are rounded to fen themselves. ``Decimal`` and
+    ``Fraction`` are taken exactly, rounded on their digits too; ``int``
+    and anything with ``__index__`` (numpy's integers) are whole yuan;
+    ``float`` and other real numbers (numpy's floats) are rounded as the
+    window rounds a double (2.675 lies below the half as a double). Negative
+    amounts take 负; amounts that round to zero are 零.
 
-    >>> quenlith.capitals("2.675"), quenlith.capitals(2.675)
-    ('贰圆陆角捌分', '贰圆陆角柒分')
+    >>> quenlith.capitals(" ¥1,234.56 "), quenlith.capitals(2.675)
+    ('壹仟贰佰叁拾肆圆伍角陆分', '贰圆陆角柒分')
     >>> quenlith.capitals(Decimal("-1409.5"), "元 正")
     '负壹仟肆佰零玖元伍角正'
     >>> quenlith.capitals(10**13)
     Traceback (most recent call last):
     quenlith.AmountError: 系统提示：本软件只能将小于十万亿元的小写金额转换为大写
+    >>> quenlith.capitals(None)
+    Traceback (most recent call last):
+    quenlith.AmountError: 系统提示：没有金额数据，这个值是空值
 
-    Raises AmountError, StyleError, and TypeError for other types.
+    Raises AmountError (for None and NaN too: the value is missing),
+    StyleError, and TypeError for bool and other types.
     """
     # The common cases first and without further calls: this is the hot path.
     bits = _style_bits.get(style)
@@ -337,33 +411,242 @@ def capitals(amount: Amount, style: str = "") -> str:
     if kind is str:
         text = amount.encode("utf-8", "surrogatepass")  # type: ignore[union-attr]
         n = len(text)
-        status = _capitals_of_decimal(
-            text, n if n <= _INT_MAX else ctypes.c_size_t(n), _POINT, bits, b.out, _CAPACITY,
+        status = _capitals_of_sheet_amount(
+            text, n if n <= _INT_MAX else ctypes.c_size_t(n), bits, b.out, _CAPACITY,
             b.written_at,
         )
-    elif isinstance(amount, Decimal):
-        if not amount.is_finite():
-            raise AmountError(_message(_OUT_OF_RANGE), _OUT_OF_RANGE)
-        text = format(amount, "f").encode()
-        n = len(text)
-        status = _capitals_of_decimal(
-            text, n if n <= _INT_MAX else ctypes.c_size_t(n), _POINT, bits, b.out, _CAPACITY,
-            b.written_at,
-        )
-    elif kind is float or (isinstance(amount, float)):
+    elif kind is float:
         status = _capitals_of_double(
             ctypes.c_double(amount), bits, b.out, _CAPACITY, b.written_at  # type: ignore[arg-type]
         )
-    elif isinstance(amount, int) and kind is not bool:
-        fen = min(abs(amount) * 100, _MAX_U64)
-        status = _capitals_of_fen(
-            ctypes.c_uint64(fen), amount < 0, bits, b.out, _CAPACITY, b.written_at
-        )
+    elif kind is int:
+        status = _capitals_of_int(amount, bits, b)  # type: ignore[arg-type]
     else:
-        raise TypeError(f"amount must be str, int, Decimal or float, not {kind.__name__}")
+        status = _capitals_of_other(amount, bits, b)
     if status == _OK:
         return str(b.view[: b.written.value], "utf-8")
     return _answer(status, b)
+
+
+def _capitals_of_int(amount: int, bits: int, b: _Buffers) -> int:
+    # The fen must not wrap around 2**64 on the way into C.
+    fen = min(abs(amount) * 100, _MAX_U64)
+    return _capitals_of_fen(  # type: ignore[no-any-return]
+        ctypes.c_uint64(fen), amount < 0, bits, b.out, _CAPACITY, b.written_at
+    )
+
+
+def _capitals_of_other(amount: object, bits: int, b: _Buffers) -> int:
+    if amount is None:
+        raise _missing()
+    if _is_bool(amount):
+        raise TypeError("amount must be a number or str, not bool")
+    text: bytes
+    if isinstance(amount, str):
+        text = str(amount).encode("utf-8", "surrogatepass")
+        return _capitals_of_sheet_amount(  # type: ignore[no-any-return]
+            text, _length(text), bits, b.out, _CAPACITY, b.written_at
+        )
+    if isinstance(amount, float):
+        amount = float(amount)
+    elif isinstance(amount, Decimal):
+        if amount.is_nan():
+            raise _missing()
+        if not amount.is_finite():
+            raise AmountError(_message(_OUT_OF_RANGE), _OUT_OF_RANGE)
+        text = _decimal_digits(amount)
+        return _capitals_of_decimal(  # type: ignore[no-any-return]
+            text, _length(text), _POINT, bits, b.out, _CAPACITY, b.written_at
+        )
+    elif hasattr(type(amount), "__index__"):
+        return _capitals_of_int(operator.index(amount), bits, b)  # type: ignore[arg-type]
+    elif isinstance(amount, numbers.Rational):
+        text = _fraction_digits(amount)
+        return _capitals_of_decimal(  # type: ignore[no-any-return]
+            text, _length(text), _POINT, bits, b.out, _CAPACITY, b.written_at
+        )
+    elif isinstance(amount, numbers.Real):
+        amount = float(amount)
+    else:
+        raise TypeError(
+            f"amount must be a real number or str, not {type(amount).__name__}"
+        )
+    return _capitals_of_double(  # type: ignore[no-any-return]
+        ctypes.c_double(amount), bits, b.out, _CAPACITY, b.written_at
+    )
+
+
+# ---- Columns ----
+
+# Values per call into the library, so that the answers' room stays small.
+_BATCH = 1 << 16
+_ANSWER_ROOM = 130  # QUENLITH_CAPITALS_CAPACITY and the NUL after each answer
+_SIZE_CODE = "Q" if ctypes.sizeof(ctypes.c_size_t) == 8 else "I"
+
+
+def _column(
+    call: Callable[..., int], values: object, count: int, bits: int
+) -> tuple[list[str], array]:
+    """Answers and statuses of one batch, however many calls the room takes."""
+    statuses = array("i", bytes(4 * count))
+    answers: list[str] = []
+    # The thread's room, kept: making megabytes afresh for every batch
+    # costs more than writing the capitals into them.
+    b = _mine()
+    room = b.room
+    if room is None or len(room) < _ANSWER_ROOM * min(count, _BATCH):
+        room = b.room = ctypes.create_string_buffer(_ANSWER_ROOM * min(count, _BATCH))
+    written = b.written
+    done = b.done
+    first = 0
+    while first < count:
+        status = call(
+            values, first, count - first, bits,
+            ctypes.c_void_p(statuses.buffer_info()[0] + 4 * first),
+            room, ctypes.c_size_t(len(room)), b.written_at, b.done_at,
+        )
+        if status not in (_OK, _NO_ROOM):
+            raise Error(_message(status), status)
+        if done.value == 0:  # one answer longer than the room: make more
+            room = b.room = ctypes.create_string_buffer(2 * len(room))
+            continue
+        answers += str(memoryview(room)[: written.value], "utf-8").split("\0")[:-1]
+        first += done.value
+    return answers, statuses
+
+
+def _texts(batch: list[str], first: int, count: int, *rest: object) -> int:
+    if first:  # what did not fit the room last time
+        batch = batch[first:]
+    joined = "".join(batch)
+    data = joined.encode("utf-8", "surrogatepass")
+    if len(data) == len(joined):  # ASCII: a character is a byte
+        lengths: Iterable[int] = map(len, batch)
+    else:
+        encoded = [v.encode("utf-8", "surrogatepass") for v in batch]
+        lengths = map(len, encoded)
+    ends = array(_SIZE_CODE, accumulate(lengths))
+    return _capitals_of_sheet_amounts(  # type: ignore[no-any-return]
+        data, ctypes.c_void_p(ends.buffer_info()[0]), count, *rest
+    )
+
+
+def _doubles(batch: array, first: int, count: int, *rest: object) -> int:
+    return _capitals_of_doubles(  # type: ignore[no-any-return]
+        ctypes.c_void_p(batch.buffer_info()[0] + 8 * first), count, *rest
+    )
+
+
+def _text_of(value: object) -> str | float | None:
+    """What one call into the library takes for ``value``, as ``capitals``
+    passes it: a text, a double, or None for a missing value."""
+    if value is None or _is_bool(value):
+        if value is None:
+            return None
+        raise TypeError("amount must be a number or str, not bool")
+    if isinstance(value, str):
+        return str(value)
+    if isinstance(value, float):
+        return float(value)
+    if isinstance(value, Decimal):
+        if value.is_nan():
+            return None
+        if not value.is_finite():
+            return "-%d" % _BEYOND if value.is_signed() else "%d" % _BEYOND
+        return _decimal_digits(value).decode()
+    if hasattr(type(value), "__index__"):
+        n = operator.index(value)  # type: ignore[arg-type]
+        return str(max(-_BEYOND, min(n, _BEYOND)))
+    if isinstance(value, numbers.Rational):
+        return _fraction_digits(value).decode()
+    if isinstance(value, numbers.Real):
+        return float(value)
+    raise TypeError(f"amount must be a real number or str, not {type(value).__name__}")
+
+
+def _numbers(values: object) -> array | None:
+    """A numpy (or pandas) column of numbers as doubles, else None."""
+    kind = getattr(getattr(values, "dtype", None), "kind", None)
+    if kind == "b":
+        raise TypeError("amount must be a number or str, not bool")
+    if kind not in ("f", "i", "u"):
+        return None
+    doubles = array("d")
+    doubles.frombytes(values.astype("=f8").tobytes())  # type: ignore[attr-defined]
+    return doubles
+
+
+def capitals_many(
+    values: Iterable[object], style: str = "", errors: str = "raise"
+) -> list[str]:
+    """The capitals of every value of a column, each as ``capitals`` writes
+    it, in one call into the library per batch of values rather than one a
+    value. Takes lists, tuples, any iterable, and numpy arrays.
+
+    ``errors="raise"`` raises the AmountError of the first value that cannot
+    be written, with its ``index``; ``errors="empty"`` gives "" for it.
+
+    >>> quenlith.capitals_many(["12", 3.5, None], "元", errors="empty")
+    ['壹拾贰元整', '叁元伍角整', '']
+    >>> quenlith.capitals_many(["1", "1,23.4"])
+    Traceback (most recent call last):
+    quenlith.AmountError: values[1]: 系统提示：千位分隔符的位置不对，整数部分应从右往左每三位一组，如1,234,567.89
+    """
+    if errors not in ("raise", "empty"):
+        raise ValueError(f'errors must be "raise" or "empty", not {errors!r}')
+    bits = _style_bits.get(style)
+    if bits is None:
+        bits = _bits(style)
+    doubles = _numbers(values)
+    answers: list[str] = []
+    statuses = array("i")
+    if doubles is not None:
+        for first in range(0, len(doubles), _BATCH):
+            batch = doubles[first : first + _BATCH]
+            a, s = _column(_doubles, batch, len(batch), bits)
+            answers += a
+            statuses += s
+    else:
+        column = values if isinstance(values, list) else list(values)
+        for first in range(0, len(column), _BATCH):
+            a, s = _batch(column[first : first + _BATCH], bits)
+            answers += a
+            statuses += s
+    if statuses.count(_OK) != len(statuses):
+        if errors == "empty":
+            return [a if s == _OK else "" for a, s in zip(answers, statuses)]
+        index = next(i for i, s in enumerate(statuses) if s != _OK)
+        raise AmountError(answers[index], statuses[index], index)
+    return answers
+
+
+def _batch(batch: list[object], bits: int) -> tuple[list[str], array]:
+    kinds = set(map(type, batch))
+    if kinds <= {str}:
+        return _column(_texts, batch, len(batch), bits)
+    if kinds <= {float, int}:
+        try:
+            doubles = array("d", batch)  # type: ignore[arg-type]
+        except OverflowError:  # an int past every double: the general way
+            pass
+        else:
+            return _column(_doubles, doubles, len(doubles), bits)
+    # Mixed: texts and doubles each in one call, missing values in none.
+    arguments = [_text_of(v) for v in batch]
+    texts = [i for i, a in enumerate(arguments) if type(a) is str]
+    reals = [i for i, a in enumerate(arguments) if type(a) is float]
+    answers = [_message(_MISSING_AMOUNT)] * len(batch)
+    statuses = array("i", [_MISSING_AMOUNT]) * len(batch)
+    for indices, call, part in (
+        (texts, _texts, [arguments[i] for i in texts]),
+        (reals, _doubles, array("d", [arguments[i] for i in reals])),  # type: ignore[misc]
+    ):
+        if indices:
+            a, s = _column(call, part, len(indices), bits)
+            for k, i in enumerate(indices):
+                answers[i] = a[k]
+                statuses[i] = s[k]
+    return answers, statuses
 
 
 class Reading(NamedTuple):

@@ -233,6 +233,11 @@ CASES = [  # formula, what the cell shows (None: an error value)
     ('=RMBCHECK("壹佰圆整";100.004)', ""),
     ('=RMBCHECK("壹佰圆整";100.005)', "大写金额与小写金额不符"),
     ('=RMBCHECK("负壹佰圆整";100)', "大写金额与小写金额不符"),
+    # A negative amount that rounds to zero is zero, which has no sign.
+    ('=RMBCHECK("零";-0.001)', ""),
+    ('=RMBCHECK("零圆整";-0.004)', ""),
+    ('=RMBCHECK("负壹分";-0.005)', ""),
+    ('=RMBCHECK("壹分";-0.005)', "大写金额与小写金额不符"),
     ('=RMBCHECK("壹佰圆整";"abc")', None),
     ('=RMBCHECK(Z1)', ""),
     ('=RMBDATE(46037)', "贰零贰陆年零壹月壹拾伍日"),

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -184,11 +185,185 @@ TEST(CInterface, CapitalsOfFenAndOfDouble) {
     EXPECT_EQ(real(-1e-9).text, "零");
     EXPECT_EQ(real(9999999999999.994).status, QUENLITH_OK);
     EXPECT_EQ(real(9999999999999.996).status, QUENLITH_OUT_OF_RANGE);
-    for (const double odd : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+    for (const double odd : {HUGE_VAL, -HUGE_VAL}) {
         const Answer answer = real(odd);
         EXPECT_EQ(answer.status, QUENLITH_OUT_OF_RANGE);
         EXPECT_EQ(answer.text, quenlith::kRangeMessage);
     }
+    // An empty cell, not an amount too large to write.
+    for (const double missing : {std::nan(""), -std::nan("")}) {
+        const Answer answer = real(missing);
+        EXPECT_EQ(answer.status, QUENLITH_MISSING_AMOUNT);
+        EXPECT_EQ(answer.text, quenlith::texts::kMissingAmount);
+    }
+}
+
+Answer sheet(std::string_view text, unsigned style = 0) {
+    return call([&](char* out, std::size_t capacity, std::size_t* written) {
+        return quenlith_capitals_of_sheet_amount(text.data(), text.size(), style, out, capacity,
+                                                 written);
+    });
+}
+
+TEST(CInterface, CapitalsOfASheetAmountAsTheToolReadsIt) {
+    struct Case {
+        std::string_view text;
+        int status;
+        std::string_view answer;
+    };
+    static constexpr Case cases[] = {
+        {" 12 ", QUENLITH_OK, "壹拾贰圆整"},
+        {"1,234.56", QUENLITH_OK, "壹仟贰佰叁拾肆圆伍角陆分"},
+        {"¥88", QUENLITH_OK, "捌拾捌圆整"},
+        {"-￥1,234.56元", QUENLITH_OK, "负壹仟贰佰叁拾肆圆伍角陆分"},
+        {"１２３４．５６", QUENLITH_OK, "壹仟贰佰叁拾肆圆伍角陆分"},
+        {"-0", QUENLITH_OK, "零"},
+        {"9999999999999.99", QUENLITH_OK,
+         "玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分"},
+        {"1,23.4", QUENLITH_NOT_A_NUMBER, quenlith::texts::kSeparatorMisplaced},
+        {"--5", QUENLITH_NOT_A_NUMBER, quenlith::texts::kTwoSigns},
+        {"1.23457E+11", QUENLITH_NOT_A_NUMBER, quenlith::texts::kScientific},
+        {"12 3", QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
+        {"", QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
+        {"10,000,000,000,000", QUENLITH_OUT_OF_RANGE, quenlith::kRangeMessage},
+        {"184467440737095516.16", QUENLITH_OUT_OF_RANGE, quenlith::kRangeMessage},
+    };
+    for (const Case& c : cases) {
+        const Answer answer = sheet(c.text);
+        EXPECT_EQ(answer.status, c.status) << c.text;
+        EXPECT_EQ(answer.text, c.answer) << c.text;
+    }
+    EXPECT_EQ(sheet("1409.5", QUENLITH_UNIT_COMMON | QUENLITH_WHOLE_EXACT).text,
+              "壹仟肆佰零玖元伍角正");
+    EXPECT_EQ(sheet("1", QUENLITH_STYLE_ALL + 1).status, QUENLITH_BAD_ARGUMENT);
+    EXPECT_EQ(sheet({nullptr, 0}).status, QUENLITH_NOT_A_NUMBER);
+}
+
+// As a spreadsheet's ROUND and a database's numeric do, on the digits
+// written rather than on the double nearest to them.
+TEST(CInterface, SheetAmountsRoundTheirDigitsHalfAwayFromZero) {
+    EXPECT_EQ(sheet("2.675").text, "贰圆陆角捌分");
+    EXPECT_EQ(sheet("1.005").text, "壹圆零壹分");
+    EXPECT_EQ(sheet("-0.015").text, "负贰分");
+    EXPECT_EQ(sheet("0.0049").text, "零");
+}
+
+struct Column {
+    int status;
+    std::vector<int> statuses;
+    std::vector<std::string> answers;
+    std::size_t done;
+};
+
+// Calls a column function with room for `room` bytes and splits its answers.
+template <typename F> Column column(std::size_t count, std::size_t room, F f) {
+    Column c{0, std::vector<int>(count, -1), {}, 99};
+    std::string out(room, '#');
+    std::size_t written = 99;
+    c.status = f(c.statuses.data(), out.data(), out.size(), &written, &c.done);
+    EXPECT_LE(written, room);
+    std::string_view rest(out.data(), std::min(written, room));
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\0');
+        EXPECT_NE(end, std::string_view::npos);
+        c.answers.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    EXPECT_EQ(c.answers.size(), c.done);
+    return c;
+}
+
+TEST(CInterface, AColumnGetsWhatOneCallForEachAmountGives) {
+    const std::vector<std::string_view> texts = {"1,234.56",       "",    "¥88",   "--5", "1e3",
+                                                 "12345678901234", "0.5", "人民币"};
+    std::string joined;
+    std::vector<std::size_t> ends;
+    for (const std::string_view text : texts) {
+        joined += text;
+        ends.push_back(joined.size());
+    }
+    const auto sheets = [&](std::size_t first, std::size_t count, std::size_t room) {
+        return column(count, room,
+                      [&](int* statuses, char* out, std::size_t capacity, std::size_t* written,
+                          std::size_t* done) {
+                          // The texts from `first` on, their ends counted from there.
+                          std::vector<std::size_t> rest;
+                          const std::size_t base = first == 0 ? 0 : ends[first - 1];
+                          for (std::size_t i = first; i < first + count; ++i)
+                              rest.push_back(ends[i] - base);
+                          return quenlith_capitals_of_sheet_amounts(
+                              joined.data() + base, rest.data(), count, QUENLITH_UNIT_COMMON,
+                              statuses, out, capacity, written, done);
+                      });
+    };
+    const Column all = sheets(0, texts.size(), texts.size() * (QUENLITH_CAPITALS_CAPACITY + 1));
+    EXPECT_EQ(all.status, QUENLITH_OK);
+    ASSERT_EQ(all.done, texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Answer one = sheet(texts[i], QUENLITH_UNIT_COMMON);
+        EXPECT_EQ(all.statuses[i], one.status) << texts[i];
+        EXPECT_EQ(all.answers[i], one.text) << texts[i];
+    }
+    EXPECT_EQ(all.answers[0], "壹仟贰佰叁拾肆元伍角陆分");
+    EXPECT_EQ(all.statuses[3], QUENLITH_NOT_A_NUMBER);
+    EXPECT_EQ(all.statuses[5], QUENLITH_OUT_OF_RANGE);
+
+    // Room for the first two answers only: it stops there, and the rest
+    // follows in the next call.
+    const std::size_t two = all.answers[0].size() + all.answers[1].size() + 2;
+    const Column part = sheets(0, texts.size(), two + 5);
+    EXPECT_EQ(part.status, QUENLITH_NO_ROOM);
+    EXPECT_EQ(part.done, 2u);
+    EXPECT_EQ(part.statuses[2], -1);
+    const Column next = sheets(2, texts.size() - 2, 4096);
+    EXPECT_EQ(next.status, QUENLITH_OK);
+    EXPECT_EQ(next.answers[0], "捌拾捌元整");
+
+    // The same for doubles, NaN among them.
+    const double amounts[] = {2.675, std::nan(""), -1e13, 0.125, HUGE_VAL};
+    const Column reals =
+        column(std::size(amounts), 1024,
+               [&](int* statuses, char* out, std::size_t capacity, std::size_t* written,
+                   std::size_t* done) {
+                   return quenlith_capitals_of_doubles(amounts, std::size(amounts), 0, statuses,
+                                                       out, capacity, written, done);
+               });
+    EXPECT_EQ(reals.status, QUENLITH_OK);
+    ASSERT_EQ(reals.done, std::size(amounts));
+    for (std::size_t i = 0; i < std::size(amounts); ++i) {
+        const Answer one = call([&](char* out, std::size_t capacity, std::size_t* written) {
+            return quenlith_capitals_of_double(amounts[i], 0, out, capacity, written);
+        });
+        EXPECT_EQ(reals.statuses[i], one.status) << i;
+        EXPECT_EQ(reals.answers[i], one.text) << i;
+    }
+    EXPECT_EQ(reals.statuses[1], QUENLITH_MISSING_AMOUNT);
+}
+
+TEST(CInterface, AColumnRefusesBadArgumentsBeforeAnsweringAny) {
+    int statuses[2] = {-1, -1};
+    char out[256];
+    std::size_t written = 9, done = 9;
+    const std::size_t back[] = {3, 1};
+    EXPECT_EQ(quenlith_capitals_of_sheet_amounts("123", back, 2, 0, statuses, out, sizeof out,
+                                                 &written, &done),
+              QUENLITH_BAD_ARGUMENT);
+    EXPECT_EQ(done, 0u);
+    EXPECT_EQ(written, 0u);
+    EXPECT_EQ(statuses[0], -1);
+    const std::size_t ends[] = {1, 3};
+    EXPECT_EQ(quenlith_capitals_of_sheet_amounts(nullptr, ends, 2, 0, statuses, out, sizeof out,
+                                                 &written, &done),
+              QUENLITH_BAD_ARGUMENT);
+    EXPECT_EQ(quenlith_capitals_of_sheet_amounts("123", ends, 2, QUENLITH_STYLE_ALL + 1, statuses,
+                                                 out, sizeof out, &written, &done),
+              QUENLITH_BAD_ARGUMENT);
+    EXPECT_EQ(
+        quenlith_capitals_of_doubles(nullptr, 1, 0, statuses, out, sizeof out, &written, &done),
+        QUENLITH_BAD_ARGUMENT);
+    EXPECT_EQ(quenlith_capitals_of_doubles(nullptr, 0, 0, nullptr, nullptr, 0, &written, &done),
+              QUENLITH_OK);
+    EXPECT_EQ(done, 0u);
 }
 
 TEST(CInterface, ReadsBackAmountSignStyleAndWhereItFails) {
@@ -252,11 +427,52 @@ TEST(CInterface, RefusalsAreTheToolsLinesForWhatTheReadingFound) {
             return quenlith_read_refusal(&reading, text.data(), text.size(), room, capacity, bytes);
         });
     };
-    const Answer refused = refusal("壹佰元");
-    EXPECT_EQ(refused.status, QUENLITH_OK);
-    EXPECT_EQ(refused.text, "系统提示：第4个字：“元”后缺少“整”");
-    // An empty text has no character to point at, as in the tool.
-    EXPECT_EQ(refusal("").text, "系统提示：空行，没有大写金额");
+    // One text for every reason up to the last: a reason the function took
+    // for a bad argument would leave the user an empty or wrong line.
+    struct Case {
+        std::string_view text;
+        int error;
+        std::string_view line;
+    };
+    static constexpr Case cases[] = {
+        // An empty text has no character to point at, as in the tool.
+        {"", QUENLITH_READ_EMPTY, "系统提示：空行，没有大写金额"},
+        {"壹拾一圆整", QUENLITH_READ_NOT_CAPITAL, "系统提示：第3个字：“一”不是大写数字或单位"},
+        {"壹仟玖圆整", QUENLITH_READ_MISSING_ZERO, "系统提示：第3个字：缺少“零”"},
+        {"壹拾零圆整", QUENLITH_READ_EXTRA_ZERO, "系统提示：第3个字：多余的“零”"},
+        {"伍分整", QUENLITH_READ_WHOLE_AFTER_FEN, "系统提示：第3个字：“分”后不能有“整”"},
+        {"壹佰元", QUENLITH_READ_MISSING_WHOLE, "系统提示：第4个字：“元”后缺少“整”"},
+        {"壹圆壹拾圆整", QUENLITH_READ_UNIT_ORDER, "系统提示：第4个字：单位“拾”顺序错误或重复"},
+        {"拾圆整", QUENLITH_READ_MISSING_DIGIT, "系统提示：第1个字：“拾”前缺少数字"},
+        {"壹贰圆整", QUENLITH_READ_MISSING_UNIT, "系统提示：第2个字：“壹”后缺少单位"},
+        {"壹佰", QUENLITH_READ_MISSING_YUAN, "系统提示：第3个字：缺少“圆”或“元”"},
+        {"壹圆人民币整", QUENLITH_READ_MISPLACED, "系统提示：第3个字：“人民币”只能写在最前面"},
+        {"壹圆整壹圆整", QUENLITH_READ_TRAILING_TEXT,
+         "系统提示：第4个字：金额已结束，后面还有文字"},
+        {"壹拾万亿圆整", QUENLITH_READ_OUT_OF_RANGE,
+         "系统提示：第4个字：金额超出范围，须小于十万亿元"},
+        {"负零圆整", QUENLITH_READ_NEGATIVE_ZERO, "系统提示：第1个字：金额为零，不能写“负”"},
+        {"壹负圆整", QUENLITH_READ_MISPLACED_NEGATIVE,
+         "系统提示：第2个字：“负”只能写在最前面或“人民币”之后"},
+        {"壹圆　整", QUENLITH_READ_INNER_BLANK, "系统提示：第3个字：大写金额中间不能留空白"},
+        {"壹圆零角伍分", QUENLITH_READ_ZERO_WITH_UNIT, "系统提示：第4个字：“零”后不能写“角”"},
+    };
+    std::set<int> reasons;
+    for (const Case& c : cases) {
+        quenlith_reading reading;
+        char out[QUENLITH_CAPITALS_CAPACITY];
+        std::size_t written = 0;
+        EXPECT_EQ(quenlith_read(c.text.data(), c.text.size(), &reading, out, sizeof out, &written),
+                  QUENLITH_NOT_CAPITALS)
+            << c.text;
+        EXPECT_EQ(reading.error, c.error) << c.text;
+        const Answer line = refusal(c.text);
+        EXPECT_EQ(line.status, QUENLITH_OK) << c.text;
+        EXPECT_EQ(line.text, c.line) << c.text;
+        reasons.insert(c.error);
+    }
+    EXPECT_EQ(reasons.size(), std::size_t{QUENLITH_READ_ZERO_WITH_UNIT});
+    EXPECT_EQ(*reasons.rbegin(), QUENLITH_READ_ZERO_WITH_UNIT);
     EXPECT_EQ(refusal("壹佰元整").text, "");
 
     // The same for what quenlith_read_date found.
@@ -394,30 +610,41 @@ TEST(CInterface, PastesTheBareAmount) {
 
 TEST(CInterface, TextsAndStatusMessages) {
     using namespace quenlith::texts;
-    const std::string_view texts[] = {kReminder,
-                                      kNotANumber,
-                                      kOtherFailure,
-                                      kCopied,
-                                      kNothingToCopy,
-                                      kContactLine,
-                                      kPasteTooLong,
-                                      quenlith::kRangeMessage,
-                                      kCannotOpenClipboardBox};
-    for (int id = 0; id < static_cast<int>(std::size(texts)); ++id)
-        EXPECT_EQ(quenlith_text(id), texts[id]) << id;
-    EXPECT_STREQ(quenlith_text(9), "");
+    // By name: the page asks for QUENLITH_TEXT_RANGE, whatever its number.
+    const std::pair<int, std::string_view> texts[] = {
+        {QUENLITH_TEXT_REMINDER, kReminder},
+        {QUENLITH_TEXT_NOT_A_NUMBER, kNotANumber},
+        {QUENLITH_TEXT_OTHER_FAILURE, kOtherFailure},
+        {QUENLITH_TEXT_COPIED, kCopied},
+        {QUENLITH_TEXT_NOTHING_TO_COPY, kNothingToCopy},
+        {QUENLITH_TEXT_CONTACT_LINE, kContactLine},
+        {QUENLITH_TEXT_PASTE_TOO_LONG, kPasteTooLong},
+        {QUENLITH_TEXT_RANGE, quenlith::kRangeMessage},
+        {QUENLITH_TEXT_CANNOT_OPEN_CLIPBOARD, kCannotOpenClipboardBox},
+    };
+    std::set<int> ids;
+    for (const auto& [id, text] : texts) {
+        EXPECT_EQ(quenlith_text(id), text) << id;
+        ids.insert(id);
+    }
+    // Every id from 0 to the last is one of the texts above, and no other.
+    EXPECT_EQ(ids.size(), std::size(texts));
+    EXPECT_EQ(*ids.begin(), 0);
+    EXPECT_EQ(*ids.rbegin(), QUENLITH_TEXT_CANNOT_OPEN_CLIPBOARD);
+    EXPECT_STREQ(quenlith_text(QUENLITH_TEXT_CANNOT_OPEN_CLIPBOARD + 1), "");
     EXPECT_STREQ(quenlith_text(-1), "");
 
     EXPECT_STREQ(quenlith_status_message(QUENLITH_NOT_A_NUMBER), kNotANumber);
     EXPECT_STREQ(quenlith_status_message(QUENLITH_OTHER_FAILURE), kOtherFailure);
     EXPECT_EQ(quenlith_status_message(QUENLITH_OUT_OF_RANGE), quenlith::kRangeMessage);
     EXPECT_STREQ(quenlith_status_message(QUENLITH_BAD_STYLE), kBadStyle);
+    EXPECT_STREQ(quenlith_status_message(QUENLITH_MISSING_AMOUNT), kMissingAmount);
     std::set<std::string> distinct;
-    for (int status = QUENLITH_OK; status <= QUENLITH_NOT_CAPITAL_DATE; ++status)
+    for (int status = QUENLITH_OK; status <= QUENLITH_MISSING_AMOUNT; ++status)
         distinct.insert(quenlith_status_message(status));
-    EXPECT_EQ(distinct.size(), std::size_t{QUENLITH_NOT_CAPITAL_DATE + 1});
+    EXPECT_EQ(distinct.size(), std::size_t{QUENLITH_MISSING_AMOUNT + 1});
     EXPECT_FALSE(distinct.contains(""));
-    EXPECT_STREQ(quenlith_status_message(QUENLITH_NOT_CAPITAL_DATE + 1), "");
+    EXPECT_STREQ(quenlith_status_message(999), "");
 
     EXPECT_STREQ(quenlith_version(), QUENLITH_TEST_VERSION);
 }
@@ -467,6 +694,11 @@ TEST(CInterface, CheckComparesTheTextWithTheFigures) {
         {"负伍圆整", "-5", '.', QUENLITH_CHECK_MATCHES,
          "与金额数字相符：大写金额 -5.00，金额数字 -5.00"},
         {"零", "-0", '.', QUENLITH_CHECK_MATCHES, "与金额数字相符：大写金额 0.00，金额数字 0.00"},
+        // A negative amount that rounds to zero is zero, which has no sign.
+        {"零", "-0.001", '.', QUENLITH_CHECK_MATCHES,
+         "与金额数字相符：大写金额 0.00，金额数字 0.00"},
+        {"负壹分", "0.01", '.', QUENLITH_CHECK_DIFFERS,
+         "与金额数字不符：大写金额 -0.01，金额数字 0.01"},
         {"壹万圆整", "1000", '.', QUENLITH_CHECK_DIFFERS,
          "与金额数字不符：大写金额 10000.00，金额数字 1000.00"},
         // No figures: the reading alone.

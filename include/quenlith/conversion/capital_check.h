@@ -33,6 +33,14 @@ struct CapitalCheck {
     bool figuresNegative = false;
 };
 
+// Whether two exact amounts are the same: the same fen, and the same sign
+// unless they are zero, which has none (零 is 0 and -0.001 alike).
+// Example: SameAmount(0, true, 0, false) and !SameAmount(5, true, 5, false).
+constexpr bool SameAmount(std::uint64_t fen, bool negative, std::uint64_t otherFen,
+                          bool otherNegative) noexcept {
+    return fen == otherFen && (fen == 0 || negative == otherNegative);
+}
+
 // Reads `capitals` and compares it with the amount typed as `figures` with
 // the one-byte `decimalSeparator`. Zero matches 零 whatever its sign.
 // Example: CheckCapitals("壹佰贰拾叁圆肆角陆分", "123.45", '.').verdict
