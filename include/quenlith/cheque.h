@@ -17,6 +17,7 @@
 // refusal gets no texts at all. Pure: no I/O, no state, safe on any thread.
 #pragma once
 
+#include <quenlith/conversion/capital_style.h>
 #include <quenlith/conversion/cheque_date.h>
 #include <quenlith/export.h>
 
@@ -108,7 +109,9 @@ struct ChequeForm {
     double height = 0;
     int firstYear = 0; // the years of issue the form takes
     int lastYear = 0;
-    bool capitalsPrefix = false; // 人民币 before the capitals: the form does not print it
+    // The style of the capitals ("amount_style", in the style's words): the
+    // window's by default, and no 人民币, which the form prints itself.
+    CapitalStyle capitalsStyle;
     std::vector<FormBox> boxes;
     std::vector<PrintedMark> printed;
 };
@@ -126,11 +129,11 @@ QUENLITH_EXPORT FormReading ReadChequeForm(std::string_view json);
 
 // The built-in templates, 转账支票 and 现金支票, as JSON in the format
 // ReadChequeForm reads (the same text a user copies to start a template).
-struct BuiltinChequeForm {
+struct ChequeFormText {
     std::string_view name;
     std::string_view json;
 };
-QUENLITH_EXPORT std::span<const BuiltinChequeForm> BuiltinChequeForms() noexcept;
+QUENLITH_EXPORT std::span<const ChequeFormText> BuiltinChequeForms() noexcept;
 // The built-in form named `name`, read; std::nullopt for another name.
 QUENLITH_EXPORT std::optional<ChequeForm> BuiltinChequeForm(std::string_view name);
 
