@@ -1,14 +1,10 @@
 #include "encoding.h"
 
-#include <cerrno>
 #include <string>
-#include <system_error>
 
 namespace quenlith::cli {
 
 namespace {
-
-const iconv_t kNoConversion = reinterpret_cast<iconv_t>(-1);
 
 bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
@@ -21,14 +17,6 @@ bool sameName(std::string_view a, std::string_view b) {
             return false;
     }
     return true;
-}
-
-iconv_t open(const char* to, const char* from) {
-    const iconv_t cd = iconv_open(to, from);
-    if (cd == kNoConversion)
-        throw std::system_error(errno, std::generic_category(),
-                                std::string("no conversion from ") + from + " to " + to);
-    return cd;
 }
 
 } // namespace
@@ -83,63 +71,23 @@ std::optional<std::size_t> FirstInvalidUtf8(std::string_view text) {
 }
 
 Transcoder::Transcoder(Encoding encoding) : m_encoding(encoding) {
-    if (encoding == Encoding::Utf8)
-        return;
-    m_decoder = open("UTF-8", "GB18030");
-    try {
-        m_encoder = open("GB18030", "UTF-8");
-    } catch (...) {
-        iconv_close(m_decoder);
-        throw;
-    }
+    if (encoding != Encoding::Utf8)
+        m_converter = OpenByteConverter(encoding);
 }
 
-Transcoder::~Transcoder() {
-    if (m_decoder != kNoConversion)
-        iconv_close(m_decoder);
-    if (m_encoder != kNoConversion)
-        iconv_close(m_encoder);
-}
+Transcoder::~Transcoder() = default;
 
 std::optional<std::string_view> Transcoder::decode(std::string_view text, std::string& buffer,
                                                    std::size_t& badByte) {
-    if (m_encoding == Encoding::Utf8)
+    if (!m_converter)
         return text;
-    return convert(m_decoder, text, buffer, badByte);
+    return m_converter->toUtf8(text, buffer, badByte);
 }
 
 std::optional<std::string_view> Transcoder::encode(std::string_view utf8, std::string& buffer) {
-    if (m_encoding == Encoding::Utf8)
+    if (!m_converter)
         return utf8;
-    std::size_t badByte = 0;
-    return convert(m_encoder, utf8, buffer, badByte);
-}
-
-std::optional<std::string_view> Transcoder::convert(iconv_t cd, std::string_view text,
-                                                    std::string& buffer, std::size_t& badByte) {
-    // Either way a character at most doubles in bytes (¥ is 2 bytes in
-    // UTF-8 and 4 in GB18030); more room is made should that be wrong.
-    buffer.resize(2 * text.size() + 16);
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    char* in = const_cast<char*>(text.data()); // iconv's signature; it does not write there
-    std::size_t inLeft = text.size();
-    std::size_t used = 0;
-    while (inLeft > 0) {
-        char* out = buffer.data() + used;
-        std::size_t outLeft = buffer.size() - used;
-        const std::size_t r = iconv(cd, &in, &inLeft, &out, &outLeft);
-        used = static_cast<std::size_t>(out - buffer.data());
-        if (r != static_cast<std::size_t>(-1))
-            break;
-        if (errno == E2BIG) {
-            buffer.resize(2 * buffer.size());
-            continue;
-        }
-        // EILSEQ, or EINVAL for a character cut short at the end.
-        badByte = static_cast<std::size_t>(in - text.data());
-        return std::nullopt;
-    }
-    return std::string_view(buffer.data(), used);
+    return m_converter->fromUtf8(utf8, buffer);
 }
 
 std::string_view WithoutMark(std::string_view text, Encoding encoding) {

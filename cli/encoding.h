@@ -1,12 +1,15 @@
 // The character encoding of the data on standard input and output. The
 // tool works in UTF-8; files from Windows spreadsheets often come in
-// GB18030, which iconv(3) turns into UTF-8 and back, one line or cell at a
-// time so that a bad byte is reported where it stands.
+// GB18030, which the platform's byte converter (byte_converter.h) turns into
+// UTF-8 and back, one line or cell at a time so that a bad byte is reported
+// where it stands. Everything here but that converter is the same on every
+// platform.
 #pragma once
 
-#include <iconv.h>
+#include "byte_converter.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,11 +33,12 @@ std::string_view EncodingName(Encoding encoding);
 // std::nullopt when all of it does.
 std::optional<std::size_t> FirstInvalidUtf8(std::string_view text);
 
-// Converts between an encoding and UTF-8 through iconv; UTF-8 itself passes
-// unchanged, with no iconv at all.
+// Converts between an encoding and UTF-8 through the platform's byte
+// converter; UTF-8 itself passes unchanged, with no converter at all.
 class Transcoder {
 public:
-    // Throws std::system_error when iconv has no conversion for `encoding`.
+    // Throws std::system_error when the platform has no conversion for
+    // `encoding`.
     explicit Transcoder(Encoding encoding);
     ~Transcoder();
     Transcoder(const Transcoder&) = delete;
@@ -53,12 +57,8 @@ public:
     std::optional<std::string_view> encode(std::string_view utf8, std::string& buffer);
 
 private:
-    static std::optional<std::string_view> convert(iconv_t cd, std::string_view text,
-                                                   std::string& buffer, std::size_t& badByte);
-
     Encoding m_encoding;
-    iconv_t m_decoder = reinterpret_cast<iconv_t>(-1);
-    iconv_t m_encoder = reinterpret_cast<iconv_t>(-1);
+    std::unique_ptr<ByteConverter> m_converter; // none for UTF-8
 };
 
 // The text without the byte-order mark at its start, as `encoding` writes

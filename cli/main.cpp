@@ -5,7 +5,8 @@
 //
 // options.h parses the command line; converters.h holds what each mode
 // makes of one text; input.h and output.h move the lines (POSIX), and
-// csv_file.h the cells of a file; encoding.h decodes and encodes (iconv).
+// csv_file.h the cells of a file; encoding.h decides the
+// encoding and byte_converter.h converts it (iconv).
 #include "converters.h"
 #include "csv_file.h"
 #include "encoding.h"

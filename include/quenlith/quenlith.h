@@ -27,8 +27,17 @@
 #include <stddef.h>
 #include <stdint.h>
 
+/* On Windows the functions come from quenlith.dll through its import library
+ * unless the program links the static core, which says so with
+ * QUENLITH_STATIC; the DLL itself is built with QUENLITH_BUILDING_DLL. */
 #if defined(_WIN32) || defined(__CYGWIN__)
+#if defined(QUENLITH_STATIC)
 #define QUENLITH_API
+#elif defined(QUENLITH_BUILDING_DLL)
+#define QUENLITH_API __declspec(dllexport)
+#else
+#define QUENLITH_API __declspec(dllimport)
+#endif
 #elif defined(__GNUC__)
 #define QUENLITH_API __attribute__((visibility("default")))
 #else
