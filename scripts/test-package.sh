@@ -81,6 +81,8 @@ for path in ./usr/bin/quenlith ./usr/bin/quenlith-cli \
             ./usr/share/icons/hicolor/scalable/apps/org.quenlith.Quenlith.svg \
             ./usr/share/metainfo/org.quenlith.Quenlith.metainfo.xml \
             ./usr/share/man/man1/quenlith.1.gz ./usr/share/man/man1/quenlith-cli.1.gz \
+            ./usr/share/man/zh_CN/man1/quenlith.1.gz ./usr/share/man/zh_CN/man1/quenlith-cli.1.gz \
+            ./usr/share/locale/zh_CN/LC_MESSAGES/quenlith.mo \
             ./usr/share/doc/quenlith/copyright ./usr/share/doc/quenlith/changelog.gz; do
     grep -qxF "$path" <<<"$contents" || fail "$deb lacks $path"
 done
@@ -181,6 +183,9 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
 [[ $(command -v quenlith-cli) == /usr/bin/quenlith-cli ]] || fail "quenlith-cli is not /usr/bin/quenlith-cli"
 [[ $(quenlith-cli 123.45) == 壹佰贰拾叁圆肆角伍分 ]] || fail "installed quenlith-cli 123.45: $(quenlith-cli 123.45 2>&1)"
 [[ $(quenlith-cli --version) == "quenlith-cli $version" ]] || fail "--version: $(quenlith-cli --version)"
+# The installed translations, found where gettext looks without help.
+[[ $(env -u QUENLITH_LOCALEDIR LC_ALL=zh_CN.UTF-8 LANGUAGE= quenlith-cli --help | head -n 1) == 用法：* ]] ||
+    fail "installed quenlith-cli --help under zh_CN.UTF-8: $(LC_ALL=zh_CN.UTF-8 quenlith-cli --help | head -n 1)"
 [[ $(dpkg-query -W -f='${Version}' quenlith) == "$version" ]] || fail "package version"
 grep -q "<release version=\"$version\"" /usr/share/metainfo/org.quenlith.Quenlith.metainfo.xml ||
     fail "metainfo does not name release $version"

@@ -11,7 +11,10 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#if __has_include(<libintl.h>)
 #include <libintl.h>
+#define QUENLITH_GETTEXT 1
+#endif
 
 #include <clocale>
 #include <cstdio>
@@ -39,12 +42,16 @@ const char* const kHelp =
        "  -v, --version   show the version and exit\n");
 
 [[noreturn]] void showHelp() {
+#ifdef QUENLITH_GETTEXT
     std::setlocale(LC_MESSAGES, "");
     std::setlocale(LC_CTYPE, "");
     const char* dir = std::getenv("QUENLITH_LOCALEDIR");
     bindtextdomain("quenlith", dir && *dir ? dir : QUENLITH_LOCALEDIR);
     bind_textdomain_codeset("quenlith", "UTF-8");
     std::fputs(dgettext("quenlith", kHelp), stdout);
+#else
+    std::fputs(kHelp, stdout);
+#endif
     std::exit(std::fflush(stdout) == 0 ? 0 : 1);
 }
 
