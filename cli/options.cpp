@@ -226,7 +226,7 @@ const char* const kUsage =
     N_("Usage: quenlith-cli [OPTION]... [AMOUNT]...\n"
        "  or:  quenlith-cli --read [--show-style] [TEXT]...\n"
        "  or:  quenlith-cli --date [DATE]...\n"
-       "  or:  quenlith-cli --read-date [TEXT]...\n"
+       "  or:  quenlith-cli --read-date [--show-style] [TEXT]...\n"
        "  or:  quenlith-cli --csv COLUMN [--header] [OPTION]... < FILE.csv\n"
        "Write each AMOUNT of yuan in Chinese capital numerals, one line each, or\n"
        "with --read each capital TEXT as an amount with two decimals; --date and\n"

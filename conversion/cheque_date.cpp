@@ -174,8 +174,9 @@ std::optional<Failure> readField(Cursor& at, bool day, CalendarDate& date, bool&
         return Failure{noSuch, start};
     std::array<std::uint8_t, 4> written{};
     std::size_t length = writeField(value, day, written.data());
-    // A 零 in front where the rule writes none is taken, and reported.
-    extraZero = found[0] == 0 && written[0] != 0 && count == length + 1;
+    // A 零 in front where the rule writes none is taken, and reported; the
+    // rest is then held to the written form, so that 零拾伍日 lacks its 壹.
+    extraZero = found[0] == 0 && written[0] != 0;
     if (extraZero) {
         std::copy_backward(written.begin(), written.begin() + length, written.begin() + length + 1);
         written[0] = 0;

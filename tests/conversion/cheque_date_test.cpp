@@ -172,6 +172,8 @@ TEST(ChequeDate, RefusesTextsThatBreakTheRuleWithPositionAndReason) {
         {"贰零贰陆年零零壹月零伍日", DateError::ExtraZero, 7, "多余的“零”"},
         {"贰零贰陆年零零叁月零伍日", DateError::ExtraZero, 7, "多余的“零”"},
         {"贰零贰陆年零壹拾零月零伍日", DateError::ExtraZero, 9, "多余的“零”"},
+        {"贰零贰陆年叁月零拾伍日", DateError::MissingOne, 9, "“拾”前缺少“壹”"},
+        {"贰零贰陆年零拾贰月零伍日", DateError::MissingOne, 7, "“拾”前缺少“壹”"},
         {"贰零贰陆年叁月贰拾零日", DateError::ExtraZero, 10, "多余的“零”"},
         {"贰零贰陆年叁月壹伍日", DateError::MissingTen, 9, "数字后缺少“拾”"},
         // The year, digit by digit, four of them.

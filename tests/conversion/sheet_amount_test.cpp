@@ -271,6 +271,7 @@ TEST(PasteAmount, PutsTheBareNumberOfAnyFormTheToolTakes) {
         {"1,234.56", ',', "1234,56"},
         // The field's own grammar, as typed.
         {"1e3", '.', "1e3"},
+        {"1E400", '.', "1E400"}, // past a double: the field says so
         {" 2.675 \n7", '.', "2.675"},
         {"1,5", ',', "1,5"},
         // No amount: as it is, for the field to refuse.

@@ -216,6 +216,7 @@
     try {
       line = q.pasteAmount(text, { separator });
     } catch (e) {
+      if (!(e instanceof q.QuenlithError)) throw e;
       line = q.pasteLine(text); // a paste too long for the core's answer
     }
     if (!fits(line)) {
