@@ -79,8 +79,8 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent), m_view(new QtFormView(*
     EdtN->setMaxLength(static_cast<int>(kAmountFieldMaxChars));
     // A paste of a form the tool takes (1,234.56 from a formatted cell,
     // ¥1,234.56) goes in as its plain amount; typing keeps the grammar.
-    EdtN->SetPasteRule([](const QString& text) {
-        return QString::fromStdString(PasteAmount(text.toStdString(), decimalSeparator()));
+    EdtN->SetPasteRule([this](const QString& text) {
+        return QString::fromStdString(PasteAmount(text.toStdString(), m_view->DecimalSeparator()));
     });
     EdtC->setMaxLength(static_cast<int>(kResultFieldMaxChars));
     StuBar->showMessage(QString::fromUtf8(texts::kReminder));
