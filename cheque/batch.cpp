@@ -5,6 +5,7 @@
 #include "csv.h"
 
 #include <quenlith/cheque.h>
+#include <quenlith/messages.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,7 +31,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: quenlith-cheque --csv PAYMENTS.csv [--template FORM] [--offset X,Y] -o CHEQUES.pdf\n"
-    "  or:  quenlith-cheque [FORM]               (the window)\n"
+    "  or:  quenlith-cheque --print-template FORM\n"
+    "  or:  quenlith-cheque                          (the window)\n"
     "Prints one cheque a page on the bank's form FORM (转账支票 by default; a\n"
     "built-in form, a form of ~/.local/share/quenlith/cheques by its name, or a\n"
     "template file), from a CSV file whose header names its columns: 出票日期,\n"
@@ -39,6 +41,9 @@ constexpr std::string_view kUsage =
     "or capitals, an amount as a bank export writes it (1,234.56, ¥1234.56).\n"
     "\n"
     "  -o, --output FILE  the PDF to write (replaced only when it is written whole)\n"
+    "      --print-template FORM\n"
+    "                     write FORM's template (JSON) to standard output, to copy\n"
+    "                     into ~/.local/share/quenlith/cheques and change\n"
     "      --template FORM\n"
     "      --offset X,Y   the printer's calibration in mm (right, down); by default\n"
     "                     the one the window keeps for FORM\n"
@@ -52,6 +57,7 @@ constexpr std::string_view kUsage =
 
 struct BatchOptions {
     std::string csv;
+    std::string printed; // --print-template
     std::string output;
     std::string form = "转账支票";
     std::optional<CalibrationOffset> offset;
@@ -178,6 +184,28 @@ template <typename EachRecord> bool forEachRecord(std::string_view bytes, EachRe
     return true;
 }
 
+// The template of a built-in form as the core holds it, or of a user's
+// form as its file holds it, for a person to copy and change.
+int printTemplate(const std::string& name) {
+    for (const ChequeFormText& builtin : BuiltinChequeForms())
+        if (builtin.name == name) {
+            std::fwrite(builtin.json.data(), 1, builtin.json.size(), stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+    for (const FormChoice& choice : AvailableForms())
+        if (!choice.path.isEmpty() && (choice.name == QString::fromStdString(name))) {
+            QFile file(choice.path);
+            if (!file.open(QIODevice::ReadOnly))
+                break;
+            const QByteArray bytes = file.readAll();
+            std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+    std::fprintf(stderr, "quenlith-cheque: %s%s%s\n", texts::kTemplateError,
+                 texts::kTemplateUnknownName, name.c_str());
+    return 2;
+}
+
 int run(const BatchOptions& options) {
     const FormReading reading = LoadForm(QString::fromStdString(options.form));
     if (!reading.form) {
@@ -272,6 +300,7 @@ int RunBatch(std::span<const char* const> arguments) {
         std::string_view name;
         for (const auto& [option, field] : {std::pair{std::string_view("--csv"), &options.csv},
                                             {"--template", &options.form},
+                                            {"--print-template", &options.printed},
                                             {"--output", &options.output},
                                             {"-o", &options.output},
                                             {"--offset", nullptr}})
@@ -290,6 +319,8 @@ int RunBatch(std::span<const char* const> arguments) {
             return usage("--offset takes X,Y in millimetres, each within 50: '" + *given + "'");
         }
     }
+    if (!options.printed.empty())
+        return printTemplate(options.printed);
     if (options.csv.empty())
         return usage("--csv needs a file");
     if (options.output.empty())
