@@ -266,8 +266,8 @@ int run(const BatchOptions& options) {
                      output.errorString().toLocal8Bit().constData());
         return 1;
     }
-    std::fprintf(stderr, "quenlith-cheque: %zu cheques printed, %zu rows refused\n", batch.pages(),
-                 batch.refused());
+    std::fprintf(stderr, "quenlith-cheque: cheques printed: %zu, rows refused: %zu\n",
+                 batch.pages(), batch.refused());
     return batch.refused() > 0 ? 1 : 0;
 }
 
