@@ -44,6 +44,8 @@ constexpr std::string_view kUsage =
     "      --print-template FORM\n"
     "                     write FORM's template (JSON) to standard output, to copy\n"
     "                     into ~/.local/share/quenlith/cheques and change\n"
+    "      --draw-form    draw the bank's own lines and labels in grey too, to see\n"
+    "                     the cheques on plain paper (never on the bank's form)\n"
     "      --template FORM\n"
     "      --offset X,Y   the printer's calibration in mm (right, down); by default\n"
     "                     the one the window keeps for FORM\n"
@@ -58,6 +60,7 @@ constexpr std::string_view kUsage =
 struct BatchOptions {
     std::string csv;
     std::string printed; // --print-template
+    bool drawForm = false;
     std::string output;
     std::string form = "转账支票";
     std::optional<CalibrationOffset> offset;
@@ -93,8 +96,8 @@ using Columns = std::array<std::optional<std::size_t>, kChequeFieldCount>;
 
 class Batch {
 public:
-    Batch(const ChequeForm& form, CalibrationOffset offset, QPdfWriter& writer)
-        : m_form(form), m_offset(offset), m_writer(writer) {}
+    Batch(const ChequeForm& form, CalibrationOffset offset, bool drawForm, QPdfWriter& writer)
+        : m_form(form), m_offset(offset), m_drawForm(drawForm), m_writer(writer) {}
 
     // Returns 2 when the header lacks a column it needs, else 0.
     int header(const std::vector<std::string>& cells) {
@@ -133,7 +136,10 @@ public:
             m_writer.newPage();
         if (!m_painter.isActive())
             m_painter.begin(&m_writer);
-        PaintTexts(m_painter, layout.texts, m_writer.resolution() / 25.4);
+        const double dotsPerMm = m_writer.resolution() / 25.4;
+        if (m_drawForm)
+            PaintForm(m_painter, m_form, dotsPerMm);
+        PaintTexts(m_painter, layout.texts, dotsPerMm);
         ++m_pages;
     }
 
@@ -146,6 +152,7 @@ private:
 
     const ChequeForm& m_form;
     CalibrationOffset m_offset;
+    bool m_drawForm;
     QPdfWriter& m_writer;
     QPainter m_painter;
     Columns m_columns;
@@ -241,7 +248,7 @@ int run(const BatchOptions& options) {
                               QPageSize::ExactMatch),
                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
 
-    Batch batch(form, offset, writer);
+    Batch batch(form, offset, options.drawForm, writer);
     int status = 0;
     forEachRecord(std::string_view(csv.constData(), static_cast<std::size_t>(csv.size())),
                   [&](std::size_t number, const std::vector<std::string>& cells) {
@@ -287,6 +294,10 @@ int RunBatch(std::span<const char* const> arguments) {
                 return std::string("\0", 1); // the option's value is missing
             return std::string(arguments[++i]);
         };
+        if (argument == "--draw-form") {
+            options.drawForm = true;
+            continue;
+        }
         if (argument == "--help" || argument == "-h") {
             std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;

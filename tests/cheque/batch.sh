@@ -133,6 +133,13 @@ usage)
     expect_eq "$status" 0 "--help"
     [[ "$(cat "$work/out")" == "Usage: quenlith-cheque --csv"* ]] || fail "--help"
     ;;
+draw_form)
+    # The bank's lines and labels only when asked, for plain paper.
+    run --csv "$fixtures/payments.csv" --draw-form -o "$work/c.pdf"
+    pdftotext -f 1 -l 1 "$work/c.pdf" - | grep -q 出票人签章 || fail "no form drawn"
+    run --csv "$fixtures/payments.csv" -o "$work/c.pdf"
+    ! pdftotext "$work/c.pdf" - | grep -q 出票人签章 || fail "the form drawn unasked"
+    ;;
 user_form)
     # A form of the user's folder, chosen by its name.
     mkdir -p "$XDG_DATA_HOME/quenlith/cheques"
