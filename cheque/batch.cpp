@@ -5,6 +5,7 @@
 #include "csv.h"
 
 #include <quenlith/cheque.h>
+#include <quenlith/messages.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,7 +31,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: quenlith-cheque --csv PAYMENTS.csv [--template FORM] [--offset X,Y] -o CHEQUES.pdf\n"
-    "  or:  quenlith-cheque [FORM]               (the window)\n"
+    "  or:  quenlith-cheque --print-template FORM\n"
+    "  or:  quenlith-cheque                          (the window)\n"
     "Prints one cheque a page on the bank's form FORM (转账支票 by default; a\n"
     "built-in form, a form of ~/.local/share/quenlith/cheques by its name, or a\n"
     "template file), from a CSV file whose header names its columns: 出票日期,\n"
@@ -39,6 +41,11 @@ constexpr std::string_view kUsage =
     "or capitals, an amount as a bank export writes it (1,234.56, ¥1234.56).\n"
     "\n"
     "  -o, --output FILE  the PDF to write (replaced only when it is written whole)\n"
+    "      --print-template FORM\n"
+    "                     write FORM's template (JSON) to standard output, to copy\n"
+    "                     into ~/.local/share/quenlith/cheques and change\n"
+    "      --draw-form    draw the bank's own lines and labels in grey too, to see\n"
+    "                     the cheques on plain paper (never on the bank's form)\n"
     "      --template FORM\n"
     "      --offset X,Y   the printer's calibration in mm (right, down); by default\n"
     "                     the one the window keeps for FORM\n"
@@ -52,6 +59,8 @@ constexpr std::string_view kUsage =
 
 struct BatchOptions {
     std::string csv;
+    std::string printed; // --print-template
+    bool drawForm = false;
     std::string output;
     std::string form = "转账支票";
     std::optional<CalibrationOffset> offset;
@@ -87,8 +96,8 @@ using Columns = std::array<std::optional<std::size_t>, kChequeFieldCount>;
 
 class Batch {
 public:
-    Batch(const ChequeForm& form, CalibrationOffset offset, QPdfWriter& writer)
-        : m_form(form), m_offset(offset), m_writer(writer) {}
+    Batch(const ChequeForm& form, CalibrationOffset offset, bool drawForm, QPdfWriter& writer)
+        : m_form(form), m_offset(offset), m_drawForm(drawForm), m_writer(writer) {}
 
     // Returns 2 when the header lacks a column it needs, else 0.
     int header(const std::vector<std::string>& cells) {
@@ -127,7 +136,10 @@ public:
             m_writer.newPage();
         if (!m_painter.isActive())
             m_painter.begin(&m_writer);
-        PaintTexts(m_painter, layout.texts, m_writer.resolution() / 25.4);
+        const double dotsPerMm = m_writer.resolution() / 25.4;
+        if (m_drawForm)
+            PaintForm(m_painter, m_form, dotsPerMm);
+        PaintTexts(m_painter, layout.texts, dotsPerMm);
         ++m_pages;
     }
 
@@ -140,6 +152,7 @@ private:
 
     const ChequeForm& m_form;
     CalibrationOffset m_offset;
+    bool m_drawForm;
     QPdfWriter& m_writer;
     QPainter m_painter;
     Columns m_columns;
@@ -148,7 +161,8 @@ private:
 };
 
 // Every record of `bytes` as its cells' texts, through the tool's own
-// scanner: the header first, then the rows numbered from 2.
+// scanner: the header first, then the rows numbered from 2. Returns false
+// when `each` stopped it or the file ends inside a quoted field.
 template <typename EachRecord> bool forEachRecord(std::string_view bytes, EachRecord each) {
     cli::CsvScanner scanner;
     std::size_t pos = 0;
@@ -170,12 +184,36 @@ template <typename EachRecord> bool forEachRecord(std::string_view bytes, EachRe
         if (!each(number, cells))
             return false;
     }
-    if (scanner.inQuotes())
+    if (scanner.inQuotes()) {
         std::fprintf(stderr,
                      "quenlith-cheque: row %zu: the file ends inside a quoted field (a "
                      "quote is not closed)\n",
                      number);
+        return false;
+    }
     return true;
+}
+
+// The template of a built-in form as the core holds it, or of a user's
+// form as its file holds it, for a person to copy and change.
+int printTemplate(const std::string& name) {
+    for (const ChequeFormText& builtin : BuiltinChequeForms())
+        if (builtin.name == name) {
+            std::fwrite(builtin.json.data(), 1, builtin.json.size(), stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+    for (const FormChoice& choice : AvailableForms())
+        if (!choice.path.isEmpty() && (choice.name == QString::fromStdString(name))) {
+            QFile file(choice.path);
+            if (!file.open(QIODevice::ReadOnly))
+                break;
+            const QByteArray bytes = file.readAll();
+            std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+    std::fprintf(stderr, "quenlith-cheque: %s%s%s\n", texts::kTemplateError,
+                 texts::kTemplateUnknownName, name.c_str());
+    return 2;
 }
 
 int run(const BatchOptions& options) {
@@ -213,18 +251,22 @@ int run(const BatchOptions& options) {
                               QPageSize::ExactMatch),
                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
 
-    Batch batch(form, offset, writer);
-    int status = 0;
-    forEachRecord(std::string_view(csv.constData(), static_cast<std::size_t>(csv.size())),
-                  [&](std::size_t number, const std::vector<std::string>& cells) {
-                      if (number == 1) {
-                          status = batch.header(cells);
-                          return status == 0;
-                      }
-                      batch.row(number, cells);
-                      return true;
-                  });
+    Batch batch(form, offset, options.drawForm, writer);
+    int status = 2; // until a header is read
+    const bool whole =
+        forEachRecord(std::string_view(csv.constData(), static_cast<std::size_t>(csv.size())),
+                      [&](std::size_t number, const std::vector<std::string>& cells) {
+                          if (number == 1) {
+                              status = batch.header(cells);
+                              return status == 0;
+                          }
+                          batch.row(number, cells);
+                          return true;
+                      });
     if (status != 0) {
+        if (csv.isEmpty())
+            std::fprintf(stderr, "quenlith-cheque: %s is empty: no header names its columns\n",
+                         options.csv.c_str());
         output.cancelWriting();
         return status;
     }
@@ -238,9 +280,9 @@ int run(const BatchOptions& options) {
                      output.errorString().toLocal8Bit().constData());
         return 1;
     }
-    std::fprintf(stderr, "quenlith-cheque: %zu cheques printed, %zu rows refused\n", batch.pages(),
-                 batch.refused());
-    return batch.refused() > 0 ? 1 : 0;
+    std::fprintf(stderr, "quenlith-cheque: cheques printed: %zu, rows refused: %zu\n",
+                 batch.pages(), batch.refused());
+    return batch.refused() > 0 || !whole ? 1 : 0;
 }
 
 } // namespace
@@ -259,6 +301,10 @@ int RunBatch(std::span<const char* const> arguments) {
                 return std::string("\0", 1); // the option's value is missing
             return std::string(arguments[++i]);
         };
+        if (argument == "--draw-form") {
+            options.drawForm = true;
+            continue;
+        }
         if (argument == "--help" || argument == "-h") {
             std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;
@@ -272,6 +318,7 @@ int RunBatch(std::span<const char* const> arguments) {
         std::string_view name;
         for (const auto& [option, field] : {std::pair{std::string_view("--csv"), &options.csv},
                                             {"--template", &options.form},
+                                            {"--print-template", &options.printed},
                                             {"--output", &options.output},
                                             {"-o", &options.output},
                                             {"--offset", nullptr}})
@@ -290,6 +337,8 @@ int RunBatch(std::span<const char* const> arguments) {
             return usage("--offset takes X,Y in millimetres, each within 50: '" + *given + "'");
         }
     }
+    if (!options.printed.empty())
+        return printTemplate(options.printed);
     if (options.csv.empty())
         return usage("--csv needs a file");
     if (options.output.empty())

@@ -124,12 +124,16 @@ struct ChequeForm {
 // Why a template was not read.
 struct FormReading {
     std::optional<ChequeForm> form;
-    std::string error; // "模板有误：fields[2].box：应是四个数（毫米）"; empty when read
+    // Where and why: "模板有误：fields[2].box：与另一个格子重叠：收款人"; empty
+    // when read.
+    std::string error;
 };
 
-// Reads a template (JSON, UTF-8). Everything is checked once, here: every
-// box inside the paper and over no other, sizes positive, the smallest
-// size no larger than the size, columns for AmountBoxes and none elsewhere.
+// Reads a template (JSON, UTF-8; the keys are in the README). Everything is
+// checked once, here: no key it does not know, every box inside the paper
+// and over no other, sizes positive and fitting the box's height (a line
+// of kChequeLineEm) and a figure its column, the smallest size no larger
+// than the size, columns for AmountBoxes and none elsewhere.
 QUENLITH_EXPORT FormReading ReadChequeForm(std::string_view json);
 
 // The built-in templates, 转账支票 and 现金支票, as JSON in the format
@@ -161,8 +165,26 @@ struct ChequeFields {
     std::string_view account;
     std::string_view bank;
 
-    std::string_view& operator[](ChequeField field) noexcept;
-    std::string_view operator[](ChequeField field) const noexcept;
+    std::string_view& operator[](ChequeField field) noexcept {
+        switch (field) {
+        case ChequeField::Date:
+            return date;
+        case ChequeField::Payee:
+            return payee;
+        case ChequeField::Amount:
+            return amount;
+        case ChequeField::Purpose:
+            return purpose;
+        case ChequeField::Account:
+            return account;
+        case ChequeField::Bank:
+            return bank;
+        }
+        return payee;
+    }
+    std::string_view operator[](ChequeField field) const noexcept {
+        return const_cast<ChequeFields&>(*this)[field];
+    }
 };
 
 // One text to print.
