@@ -46,6 +46,8 @@ public slots:
     void EdtNPasteRefused();
     // The same for EdtC, whose limit is far larger.
     void EdtCPasteRefused();
+    // Ctrl+P: open the cheque window with the amount in EdtN, as typed.
+    void PrintCheque();
 
 private:
     // After a refused amount: no result of an earlier amount stays in

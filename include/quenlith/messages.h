@@ -59,6 +59,10 @@ inline constexpr char kScientific[] =
 // A capital amount that reads, but as another amount than the one in figures beside it.
 inline constexpr char kCapitalsDiffer[] = "大写金额与小写金额不符";
 
+// Ctrl+P in the window starts the cheque window; it is a program of its own,
+// installed beside the window's, and may be missing.
+inline constexpr char kChequeProgramMissing[] = "无法打开支票窗口：找不到程序quenlith-cheque";
+
 // A text that was refused, in the form the window's messages take, with
 // the character at fault (counted from 1) when there is one:
 // "系统提示：第3个字：缺少“零”"; "系统提示：" and the reason when `position`
