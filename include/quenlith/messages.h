@@ -59,6 +59,54 @@ inline constexpr char kScientific[] =
 // A capital amount that reads, but as another amount than the one in figures beside it.
 inline constexpr char kCapitalsDiffer[] = "大写金额与小写金额不符";
 
+// Cheques (<quenlith/cheque.h>). A refusal is the field's name, "：" and
+// one of these reasons; the C interface's outcomes for cheques.
+inline constexpr char kChequeRefused[] = "支票有内容不能打印";
+inline constexpr char kBadTemplate[] = "支票模板有误";
+inline constexpr char kChequeMissing[] = "没有填写";
+inline constexpr char kChequeNotADate[] = "不是日期，请写作2026-01-15或贰零贰陆年零壹月壹拾伍日";
+// The years of the form, first and last, go between the three parts.
+inline constexpr char kChequeYears[] = "这种支票只能填";
+inline constexpr char kChequeYearsTo[] = "年至";
+inline constexpr char kChequeYearsEnd[] = "年的日期";
+inline constexpr char kChequeNotPositive[] = "支票金额须大于零";
+// The largest amount the boxes hold follows.
+inline constexpr char kChequeTooManyDigits[] = "金额位数超过支票上的小写金额格，最多可写";
+// The smallest size in points goes between the two parts.
+inline constexpr char kChequeTooLong[] = "太长，缩到最小字号";
+inline constexpr char kChequeTooLongEnd[] = "磅也超出支票上的格子";
+// A template that cannot be used: kTemplateError, where (the key's path)
+// and what is wrong with it.
+inline constexpr char kTemplateError[] = "模板有误：";
+inline constexpr char kTemplateNotJson[] = "不是正确的JSON，错在第";
+inline constexpr char kTemplateNotJsonEnd[] = "个字节";
+inline constexpr char kTemplateNotObject[] = "应是一个JSON对象";
+inline constexpr char kTemplateMissing[] = "缺少这一项";
+inline constexpr char kTemplateUnknownKey[] = "不认识这一项";
+inline constexpr char kTemplateNotNumber[] = "应是一个数";
+inline constexpr char kTemplateNotText[] = "应是文字";
+inline constexpr char kTemplateNotList[] = "应是一个列表";
+inline constexpr char kTemplateNotRect[] = "应是四个数：左、上、宽、高（毫米）";
+inline constexpr char kTemplateNotLine[] = "应是四个数：起点左、上，终点左、上（毫米）";
+inline constexpr char kTemplateNotPoint[] = "应是两个数：左、上（毫米）";
+inline constexpr char kTemplateNotPositive[] = "应大于零";
+inline constexpr char kTemplateOutsidePaper[] = "超出了纸张";
+inline constexpr char kTemplateOverlaps[] = "与另一个格子重叠：";
+inline constexpr char kTemplateUnknownContent[] =
+    "不认识的内容，应是date_capitals、date_figures、payee、amount_capitals、"
+    "amount_figures、amount_boxes、purpose、account或bank";
+inline constexpr char kTemplateUnknownAlign[] = "应是left、center或right";
+inline constexpr char kTemplateMinAboveSize[] = "最小字号大于字号";
+inline constexpr char kTemplateSizeTooTall[] = "字号太大，格子的高度放不下";
+inline constexpr char kTemplateSizeTooWide[] = "字号太大，金额格的一列放不下一个数字";
+inline constexpr char kTemplateColumnsMissing[] = "小写金额格要有columns，至少三列（元角分）";
+inline constexpr char kTemplateColumnsElsewhere[] = "只有小写金额格（amount_boxes）才有columns";
+inline constexpr char kTemplateYears[] = "应是两个年份：起、止，都在1至9999之间，起不晚于止";
+inline constexpr char kTemplateNoBoxes[] = "没有一个格子";
+// A form named that is none of the built-in ones; the name follows.
+inline constexpr char kTemplateUnknownName[] = "没有这种内置支票：";
+inline constexpr char kTemplateUnknownPrinted[] = "应有line、rect或label之一";
+
 // Ctrl+P in the window starts the cheque window; it is a program of its own,
 // installed beside the window's, and may be missing.
 inline constexpr char kChequeProgramMissing[] = "无法打开支票窗口：找不到程序quenlith-cheque";

@@ -54,7 +54,11 @@ enum quenlith_status {
     /* a year, month and day that name no day from 0001-01-01 to 9999-12-31 */
     QUENLITH_NO_SUCH_DATE = 8,
     /* reading a date: not a capital date; see the reason */
-    QUENLITH_NOT_CAPITAL_DATE = 9
+    QUENLITH_NOT_CAPITAL_DATE = 9,
+    /* a cheque that cannot be printed as filled in; `out` lists why, field by field */
+    QUENLITH_CHEQUE_REFUSED = 11,
+    /* a cheque form template that is not one (JSON or what it says) */
+    QUENLITH_BAD_TEMPLATE = 12
 };
 
 /* Writing style bits; 0 is the window's style (圆, 整, no prefix, no
@@ -308,6 +312,54 @@ QUENLITH_API int quenlith_read_refusal(const quenlith_reading* reading, const ch
  * 系统提示：第6个字：缺少“零”. */
 QUENLITH_API int quenlith_date_refusal(const quenlith_date_reading* reading, char* out,
                                        size_t capacity, size_t* written);
+
+/* ---- Cheques printed on the bank's form ---- */
+
+/* A cheque form template is either the name of a built-in form ("转账支票",
+ * "现金支票") or the template itself as JSON (the format is in the
+ * README). Answers are JSON (UTF-8), with lengths in millimetres from the
+ * form's top left corner ("x_mm", "y_mm", "width_mm", "height_mm") and font
+ * sizes in points ("size_pt"). There is no fixed room that suffices: on
+ * QUENLITH_NO_ROOM, `*written` is the room needed. */
+
+/* The built-in templates as a JSON array of template objects, in the
+ * format a user template is written in: [{"name":"转账支票",...},...]. */
+QUENLITH_API int quenlith_cheque_forms(char* out, size_t capacity, size_t* written);
+
+/* The form `form` names, read and checked, for a preview or a test print:
+ * {"name":…,"width_mm":…,"height_mm":…,"first_year":…,"last_year":…,
+ *  "boxes":[{"name":"收款人","content":"payee","field":"payee","x_mm":…,
+ *            "y_mm":…,"width_mm":…,"height_mm":…,"align":"left",
+ *            "size_pt":…,"min_size_pt":…,"columns":[…]}…],
+ *  "printed":[{"kind":"line"|"rect"|"label","x_mm":…,"y_mm":…,"width_mm":…,
+ *              "height_mm":…,"text":…,"size_pt":…}…],
+ *  "marks":[{"x_mm":…,"y_mm":…}…]}
+ * where the marks (the crosses of a test print at every box's corners) are
+ * moved by the calibration offset (`offset_x_mm` right, `offset_y_mm` down).
+ * QUENLITH_BAD_TEMPLATE: `out` holds the reason as text. */
+QUENLITH_API int quenlith_cheque_form(const char* form, size_t form_length, double offset_x_mm,
+                                      double offset_y_mm, char* out, size_t capacity,
+                                      size_t* written);
+
+/* Lays out a cheque on the form `form` names. `fields` is a JSON object of
+ * strings keyed date, payee, amount, purpose, account, bank (or 出票日期,
+ * 收款人, 金额, 用途, 出票人账号, 付款行名称); a missing key is an empty
+ * field. The date is ISO or capitals, the amount as a bank export writes
+ * it (1,234.56, ¥1234.56). QUENLITH_OK:
+ *   {"texts":[{"text":"贰零贰陆年零壹月壹拾伍日","box":"出票日期",
+ *              "content":"date_capitals","field":"date","x_mm":…,"y_mm":…,
+ *              "width_mm":…,"height_mm":…,"box_x_mm":…,"box_y_mm":…,
+ *              "box_width_mm":…,"box_height_mm":…,"size_pt":…}…]}
+ * every position moved by the calibration offset; the text's rectangle is
+ * drawn from its left and the top of its em box. QUENLITH_CHEQUE_REFUSED:
+ *   {"refusals":[{"field":"amount","label":"金额","box":"",
+ *                 "message":"金额须大于零"}…]}
+ * QUENLITH_BAD_TEMPLATE: `out` holds the reason as text;
+ * QUENLITH_BAD_ARGUMENT: `fields` is no JSON object of strings. */
+QUENLITH_API int quenlith_cheque_layout(const char* form, size_t form_length, const char* fields,
+                                        size_t fields_length, double offset_x_mm,
+                                        double offset_y_mm, char* out, size_t capacity,
+                                        size_t* written);
 
 #ifdef __cplusplus
 } /* extern "C" */
