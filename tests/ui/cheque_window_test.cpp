@@ -357,12 +357,19 @@ private slots:
         }
         QVERIFY(compared >= 10);
 
+        // The README's pictures: the window as a person fills it in, and the
+        // page it prints.
         if (const QByteArray folder = qgetenv("QUENLITH_SCREENSHOTS"); !folder.isEmpty()) {
             const QString to = QString::fromLocal8Bit(folder);
+            m_form->SpnOffsetX->setValue(0);
+            const QString page = savePdf(QStringLiteral("screenshot.pdf"));
+            m_form->StuBar->clear();
+            m_form->resize(1000, 640);
+            QTest::qWait(50);
             QVERIFY(m_form->grab().save(to + QStringLiteral("/cheque-window.png")));
             run("PDFTOPPM",
                 {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
-                 QStringLiteral("110"), pdf, to + QStringLiteral("/cheque-print")});
+                 QStringLiteral("110"), page, to + QStringLiteral("/cheque-print")});
         }
     }
 
