@@ -1,8 +1,11 @@
 #include "cheque_paint.h"
 
+#include <QFont>
 #include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
 #include <QPen>
-#include <QStringList>
+#include <QString>
 
 #include <algorithm>
 #include <cmath>
@@ -11,114 +14,99 @@ namespace quenlith::cheque {
 
 namespace {
 
-constexpr double kUnitsPerMm = 100;
-// The bank's print in the preview: light enough that our black texts stand
-// out, dark enough to place them by.
-const QColor kPrintedGrey(0x9a, 0x9a, 0x9a);
+// Texts are drawn in hundredths of a millimetre with fonts sized in them:
+// a font's size then is the core's to the hundredth on every device, also
+// a screen of few pixels a millimetre, where a size in points would follow
+// the screen's resolution instead of the preview's scale.
+constexpr double kUnits = 100;
 
-QPointF unitsAt(double xMm, double yMm) {
-    return {xMm * kUnitsPerMm, yMm * kUnitsPerMm};
+QString qText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QRectF unitsOf(const MmRect& rect) {
-    return {rect.x * kUnitsPerMm, rect.y * kUnitsPerMm, rect.width * kUnitsPerMm,
-            rect.height * kUnitsPerMm};
+// A sans with Chinese at `sizePt`, in units of a hundredth of a millimetre.
+QFont chequeFont(double sizePt) {
+    QFont font;
+    font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
+                      QStringLiteral("Source Han Sans SC"), QStringLiteral("Microsoft YaHei"),
+                      QStringLiteral("PingFang SC")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(sizePt * kMmPerPoint * kUnits))));
+    // Kerning and hinting would move a glyph from where the core put it.
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
 }
 
-QString qstring(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-// Draws `text` with its em box's top at `top`: the font's ascent and
-// descent are centred on the em box, as the em box is centred in its
-// field, so that the glyphs sit where the core placed them whatever the
-// font's line height.
-void drawLine(QPainter& painter, const QString& text, double left, double top, double emUnits,
-              double widthUnits) {
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    const double ascent = metrics.ascent();
-    const double descent = metrics.descent();
-    const double baseline = top + (emUnits + ascent - descent) / 2;
+// Draws `text` in the line the core reserved for it: from its left, the
+// font's ascent and descent centred on its middle.
+void drawText(QPainter& painter, const QString& text, const MmRect& rect, double sizePt,
+              double dotsPerMm) {
+    const QFont font = chequeFont(sizePt);
+    const QFontMetricsF metrics(font);
     const double advance = metrics.horizontalAdvance(text);
+    const double room = rect.width * kUnits;
     painter.save();
-    painter.translate(left, baseline);
-    if (advance > widthUnits && advance > 0)
-        painter.scale(widthUnits / advance, 1);
-    painter.drawText(QPointF(0, 0), text);
+    painter.translate(rect.x * dotsPerMm, (rect.y + rect.height / 2) * dotsPerMm);
+    painter.scale(dotsPerMm / kUnits, dotsPerMm / kUnits);
+    painter.setFont(font);
+    if (advance > room && advance > 0)
+        painter.scale(room / advance, 1);
+    painter.drawText(QPointF(0, (metrics.ascent() - metrics.descent()) / 2), text);
     painter.restore();
 }
 
 } // namespace
 
-QPageSize ChequePageSize(const ChequeForm& form) {
-    return QPageSize(QSizeF(form.width, form.height), QPageSize::Millimeter, qstring(form.name),
-                     QPageSize::ExactMatch);
+QPageLayout ChequePageLayout(const ChequeForm& form) {
+    return QPageLayout(QPageSize(QSizeF(form.width, form.height), QPageSize::Millimeter,
+                                 qText(form.name), QPageSize::ExactMatch),
+                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-void UseMillimetres(QPainter& painter, double pixelsPerMm) {
-    painter.scale(pixelsPerMm / kUnitsPerMm, pixelsPerMm / kUnitsPerMm);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-}
-
-QFont ChequeFont(double sizePt) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei"),
-                      QStringLiteral("Source Han Sans SC"), QStringLiteral("Microsoft YaHei")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, int(std::lround(sizePt * kMmPerPoint * kUnitsPerMm))));
-    // Positions are the core's; hinting would move glyphs to the pixels of
-    // a device that is not the paper.
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setKerning(false);
-    return font;
-}
-
-void DrawPrintedForm(QPainter& painter, const ChequeForm& form) {
-    painter.save();
-    painter.setPen(QPen(kPrintedGrey, 0.25 * kUnitsPerMm));
-    painter.setBrush(Qt::NoBrush);
-    for (const PrintedMark& mark : form.printed) {
-        const QRectF rect = unitsOf(mark.rect);
-        switch (mark.kind) {
-        case PrintedMark::Kind::Line:
-            painter.drawLine(rect.topLeft(), rect.topLeft() + QPointF(rect.width(), rect.height()));
-            break;
-        case PrintedMark::Kind::Rect:
-            painter.drawRect(rect);
-            break;
-        case PrintedMark::Kind::Label: {
-            painter.setFont(ChequeFont(mark.sizePt));
-            const QString text = qstring(mark.text);
-            const QFontMetricsF metrics(painter.font(), painter.device());
-            drawLine(painter, text, rect.x(), rect.y(), mark.sizePt * kMmPerPoint * kUnitsPerMm,
-                     metrics.horizontalAdvance(text));
-            break;
-        }
-        }
-    }
-    painter.restore();
-}
-
-void DrawTexts(QPainter& painter, std::span<const PlacedText> texts) {
+void PaintTexts(QPainter& painter, std::span<const PlacedText> texts, double dotsPerMm) {
     painter.save();
     painter.setPen(Qt::black);
-    for (const PlacedText& placed : texts) {
-        painter.setFont(ChequeFont(placed.sizePt));
-        const QRectF rect = unitsOf(placed.rect);
-        drawLine(painter, qstring(placed.text), rect.x(), rect.y(), rect.height(), rect.width());
+    for (const PlacedText& placed : texts)
+        drawText(painter, qText(placed.text), placed.rect, placed.sizePt, dotsPerMm);
+    painter.restore();
+}
+
+void PaintForm(QPainter& painter, const ChequeForm& form, double dotsPerMm, QColor colour) {
+    painter.save();
+    QPen pen(colour);
+    pen.setWidthF(0.2 * dotsPerMm);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    for (const PrintedMark& mark : form.printed) {
+        const MmRect& r = mark.rect;
+        switch (mark.kind) {
+        case PrintedMark::Kind::Line:
+            painter.drawLine(QPointF(r.x * dotsPerMm, r.y * dotsPerMm),
+                             QPointF((r.x + r.width) * dotsPerMm, (r.y + r.height) * dotsPerMm));
+            break;
+        case PrintedMark::Kind::Rect:
+            painter.drawRect(QRectF(r.x * dotsPerMm, r.y * dotsPerMm, r.width * dotsPerMm,
+                                    r.height * dotsPerMm));
+            break;
+        case PrintedMark::Kind::Label:
+            drawText(painter, qText(mark.text), r, mark.sizePt, dotsPerMm);
+            break;
+        }
     }
     painter.restore();
 }
 
-void DrawCalibrationMarks(QPainter& painter, std::span<const CalibrationMark> marks) {
-    constexpr double half = 1.5 * kUnitsPerMm;
+void PaintMarks(QPainter& painter, std::span<const CalibrationMark> marks, double dotsPerMm) {
     painter.save();
-    painter.setPen(QPen(Qt::black, 0.15 * kUnitsPerMm));
+    QPen pen(Qt::black);
+    pen.setWidthF(0.15 * dotsPerMm);
+    painter.setPen(pen);
+    const double arm = 1.5 * dotsPerMm;
     for (const CalibrationMark& mark : marks) {
-        const QPointF at = unitsAt(mark.x, mark.y);
-        painter.drawLine(at - QPointF(half, 0), at + QPointF(half, 0));
-        painter.drawLine(at - QPointF(0, half), at + QPointF(0, half));
+        const QPointF at(mark.x * dotsPerMm, mark.y * dotsPerMm);
+        painter.drawLine(at - QPointF(arm, 0), at + QPointF(arm, 0));
+        painter.drawLine(at - QPointF(0, arm), at + QPointF(0, arm));
     }
     painter.restore();
 }

@@ -1,42 +1,34 @@
-// Drawing a laid-out cheque with QPainter, the same way on every device:
-// the window's preview, the printer, a PDF. Where each text goes and how
-// large is the core's (LayOutCheque); this only turns millimetres and
-// points into the device's pixels.
+// Drawing a laid-out cheque with QPainter, the same way on a PDF page, a
+// printer's page and the window's preview: lengths come from the core in
+// millimetres and are drawn at `dotsPerMm` device units a millimetre.
 #pragma once
 
 #include <quenlith/cheque.h>
 
-#include <QFont>
-#include <QPageSize>
-#include <QPainter>
+#include <QColor>
+#include <QPageLayout>
 
 #include <span>
-#include <vector>
+
+class QPainter;
 
 namespace quenlith::cheque {
 
-// The paper of `form`, exactly its size in millimetres.
-QPageSize ChequePageSize(const ChequeForm& form);
+// A page of exactly the form's paper, with no margins: every position is
+// measured from the paper's corner. (Qt keeps page sizes in whole points,
+// so 240 mm is 239.89 mm: only the far edges move, no text.)
+QPageLayout ChequePageLayout(const ChequeForm& form);
 
-// Makes the painter's unit a hundredth of a millimetre on a device of
-// `pixelsPerMm`, from the top left corner of the paper: fonts and lines
-// are then set to the hundredth, also on a screen of few pixels.
-void UseMillimetres(QPainter& painter, double pixelsPerMm);
+// Our texts, black, each from its rectangle's left with its em box
+// centred on the rectangle's, condensed to the rectangle's width should
+// the font run wider than the core reckoned.
+void PaintTexts(QPainter& painter, std::span<const PlacedText> texts, double dotsPerMm);
 
-// The font the texts are printed in at `sizePt` points, sized for a
-// painter set up by UseMillimetres. A Chinese sans font where one is
-// installed; fontconfig picks another that has the characters otherwise.
-QFont ChequeFont(double sizePt);
+// What the bank has printed, for the preview only (never on the paper).
+void PaintForm(QPainter& painter, const ChequeForm& form, double dotsPerMm,
+               QColor colour = QColor(150, 150, 150));
 
-// What the bank has printed on the form, in grey: for the preview only.
-void DrawPrintedForm(QPainter& painter, const ChequeForm& form);
-
-// Our texts, in black: each from its rectangle's left, its em box at the
-// rectangle's top, condensed to the rectangle's width if the font runs
-// wider than the core reckoned.
-void DrawTexts(QPainter& painter, std::span<const PlacedText> texts);
-
-// The test print: a cross of 3 mm at every mark.
-void DrawCalibrationMarks(QPainter& painter, std::span<const CalibrationMark> marks);
+// A test print's crosses, 3 mm across, at every box's corners.
+void PaintMarks(QPainter& painter, std::span<const CalibrationMark> marks, double dotsPerMm);
 
 } // namespace quenlith::cheque

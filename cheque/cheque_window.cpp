@@ -28,9 +28,6 @@ namespace quenlith::cheque {
 
 namespace {
 
-// A template is a page of JSON; a larger file is no template, and reading
-// it whole would only hold the window up.
-constexpr qint64 kMaxTemplateBytes = 1 << 20;
 // The preview's white paper keeps this much of the widget's edge free.
 constexpr int kPreviewMargin = 8;
 constexpr double kMaxOffsetMm = 20;
@@ -46,39 +43,6 @@ QString labelOf(ChequeField field) {
 const QString kPrintLabel = QStringLiteral("打印");
 const QString kPdfLabel = QStringLiteral("保存为PDF");
 const QString kTestPrintLabel = QStringLiteral("测试打印");
-
-std::vector<FormChoice> formsIn(const QString& userForms) {
-    std::vector<FormChoice> forms;
-    for (const ChequeFormText& builtin : BuiltinChequeForms())
-        forms.push_back({qstring(builtin.name), BuiltinChequeForm(builtin.name), QString()});
-    const QDir folder(userForms);
-    const QStringList files =
-        folder.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Readable, QDir::Name);
-    for (const QString& file : files) {
-        FormChoice choice{QFileInfo(file).completeBaseName(), std::nullopt, QString()};
-        QFile in(folder.filePath(file));
-        if (in.size() > kMaxTemplateBytes || !in.open(QIODevice::ReadOnly)) {
-            choice.error = QString::fromUtf8(texts::kChequeCannotReadForm) + in.fileName();
-        } else {
-            const QByteArray json = in.readAll();
-            FormReading reading = ReadChequeForm(
-                std::string_view(json.constData(), static_cast<std::size_t>(json.size())));
-            if (reading.form) {
-                choice.name = qstring(reading.form->name);
-                choice.form = std::move(reading.form);
-            } else {
-                choice.error = qstring(reading.error);
-            }
-        }
-        // A user's form named as another keeps its file's name beside it,
-        // and so an offset of its own.
-        for (const FormChoice& other : forms)
-            if (other.name == choice.name)
-                choice.name += QStringLiteral("（%1）").arg(file);
-        forms.push_back(std::move(choice));
-    }
-    return forms;
-}
 
 } // namespace
 
@@ -127,17 +91,16 @@ void TChequePreview::paintEvent(QPaintEvent*) {
     painter.drawRect(paper.adjusted(-0.5, -0.5, 0.5, 0.5));
     painter.setClipRect(paper);
     painter.translate(paper.topLeft());
-    UseMillimetres(painter, paper.width() / m_form->width);
-    DrawPrintedForm(painter, *m_form);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double dotsPerMm = paper.width() / m_form->width;
+    PaintForm(painter, *m_form, dotsPerMm);
     if (m_texts)
-        DrawTexts(painter, *m_texts);
+        PaintTexts(painter, *m_texts, dotsPerMm);
 }
 
 // ---- The window ----
 
-TFormCheque::TFormCheque(std::shared_ptr<QSettings> settings, const QString& userForms,
-                         QWidget* parent)
-    : QWidget(parent), m_settings(std::move(settings)), m_forms(formsIn(userForms)) {
+TFormCheque::TFormCheque(QWidget* parent) : QWidget(parent), m_forms(AvailableForms()) {
     setWindowTitle(QStringLiteral("Quenlith 支票"));
     auto* grid = new QGridLayout;
     int row = 0;
@@ -268,23 +231,17 @@ CalibrationOffset TFormCheque::offset() const {
 
 void TFormCheque::formChosen() {
     // Each form keeps the offset its printer was calibrated with.
+    const CalibrationOffset stored = StoredOffset(Chosen().name);
     m_loadingOffset = true;
-    m_settings->beginGroup(Chosen().name);
-    SpnOffsetX->setValue(m_settings->value(QStringLiteral("offset_x_mm"), 0.0).toDouble());
-    SpnOffsetY->setValue(m_settings->value(QStringLiteral("offset_y_mm"), 0.0).toDouble());
-    m_settings->endGroup();
+    SpnOffsetX->setValue(stored.x);
+    SpnOffsetY->setValue(stored.y);
     m_loadingOffset = false;
     relayOut();
 }
 
 void TFormCheque::offsetChanged() {
-    if (!m_loadingOffset) {
-        m_settings->beginGroup(Chosen().name);
-        m_settings->setValue(QStringLiteral("offset_x_mm"), SpnOffsetX->value());
-        m_settings->setValue(QStringLiteral("offset_y_mm"), SpnOffsetY->value());
-        m_settings->endGroup();
-        m_settings->sync();
-    }
+    if (!m_loadingOffset)
+        StoreOffset(Chosen().name, offset());
     relayOut();
 }
 
@@ -320,8 +277,7 @@ void TFormCheque::relayOut() {
 }
 
 void TFormCheque::preparePage(QPagedPaintDevice& device) const {
-    device.setPageLayout(QPageLayout(ChequePageSize(*Chosen().form), QPageLayout::Portrait,
-                                     QMarginsF(), QPageLayout::Millimeter));
+    device.setPageLayout(ChequePageLayout(*Chosen().form));
 }
 
 bool TFormCheque::paintPage(QPagedPaintDevice& device, bool testPrint) {
@@ -330,11 +286,12 @@ bool TFormCheque::paintPage(QPagedPaintDevice& device, bool testPrint) {
         return false;
     // The device's resolution, not the screen's: printers and PDFs count
     // their own dots per inch.
-    UseMillimetres(painter, device.logicalDpiX() / 25.4);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double dotsPerMm = device.logicalDpiX() / 25.4;
     if (testPrint)
-        DrawCalibrationMarks(painter, CalibrationMarks(*Chosen().form, offset()));
+        PaintMarks(painter, CalibrationMarks(*Chosen().form, offset()), dotsPerMm);
     else
-        DrawTexts(painter, m_layout.texts);
+        PaintTexts(painter, m_layout.texts, dotsPerMm);
     return painter.end();
 }
 
@@ -389,57 +346,8 @@ void TFormCheque::BtnPdfClick() {
 
 // ---- The program ----
 
-namespace {
-
-const QCommandLineOption& templateOption() {
-    static const QCommandLineOption option(
-        QStringLiteral("template"),
-        QStringLiteral("The form to open with: 转账支票, 现金支票 or a template's name."),
-        QStringLiteral("NAME"));
-    return option;
-}
-
-void describe(QCommandLineParser& p) {
-    p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    p.setApplicationDescription(QStringLiteral(
-        "Opens a window that prints a cheque on the bank's own form: the date of issue,\n"
-        "the payee, the amount in capitals and in the figure boxes. AMOUNT fills the\n"
-        "amount field. With --csv FILE, prints every row of a CSV file to a PDF instead\n"
-        "(see the manual page)."));
-    p.addOption(templateOption());
-    p.addPositionalArgument(QStringLiteral("AMOUNT"), QStringLiteral("The amount, in figures."),
-                            QStringLiteral("[--] [AMOUNT]"));
-}
-
-// --help and --version answer on the terminal before anything needs a
-// display; the rest is read once the application has taken Qt's own.
-void answerOwnOptions(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser p;
-    describe(p);
-    const QCommandLineOption help(
-        {QStringLiteral("?"), QStringLiteral("h"), QStringLiteral("help")},
-        QStringLiteral("Displays this help and exits."));
-    p.addOption(help);
-    const QCommandLineOption version = p.addVersionOption();
-    p.parse(arguments);
-    if (!p.isSet(help) && !p.isSet(version))
-        return;
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("quenlith-cheque"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QUENLITH_VERSION));
-    if (p.isSet(version))
-        p.showVersion();
-    p.showHelp(0);
-}
-
-} // namespace
-
 int RunChequeWindow(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "quenlith-cheque";
-    answerOwnOptions(argc, argv);
     platform::AdoptDisplayArguments(argc, argv);
     if (const auto message = platform::MissingDisplayMessage(program.c_str())) {
         std::fprintf(stderr, "%s\n", message->c_str());
@@ -451,8 +359,11 @@ int RunChequeWindow(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quenlith.Cheque"));
     QApplication::setWindowIcon(ChequeIcon());
 
+    // --help and --version were answered before (main), with no display.
     QCommandLineParser p;
-    describe(p);
+    p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption form(QStringLiteral("template"), QString(), QStringLiteral("FORM"));
+    p.addOption(form);
     if (!p.parse(QApplication::arguments())) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), qPrintable(p.errorText()));
         return 2;
@@ -463,22 +374,15 @@ int RunChequeWindow(int argc, char** argv) {
         return 2;
     }
 
-    // ~/.config/quenlith/cheque.ini and ~/.local/share/quenlith/cheques/.
-    auto settings =
-        std::make_shared<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                    QStringLiteral("quenlith"), QStringLiteral("cheque"));
-    const QString userForms =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-        QStringLiteral("/quenlith/cheques");
-    TFormCheque form(settings, userForms);
-    if (p.isSet(templateOption()) && !form.ChooseForm(p.value(templateOption()))) {
+    TFormCheque window;
+    if (p.isSet(form) && !window.ChooseForm(p.value(form))) {
         std::fprintf(stderr, "%s: %s%s\n", program.c_str(), texts::kTemplateUnknownName,
-                     qPrintable(p.value(templateOption())));
+                     qPrintable(p.value(form)));
         return 2;
     }
     if (!positional.isEmpty())
-        form.SetAmount(positional.front());
-    form.show();
+        window.SetAmount(positional.front());
+    window.show();
     return app.exec();
 }
 

@@ -2,6 +2,7 @@
 // form, the calibration offset, printing and saving as PDF.
 #pragma once
 
+#include "cheque_store.h"
 #include <quenlith/cheque.h>
 
 #include <QComboBox>
@@ -11,13 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -48,21 +47,13 @@ private:
     const std::vector<PlacedText>* m_texts = nullptr;
 };
 
-// A form the chooser offers: a built-in one or a user's template file.
-struct FormChoice {
-    QString name;                   // shown in the chooser; the offset is kept under it
-    std::optional<ChequeForm> form; // std::nullopt for a template that did not read
-    QString error;                  // why it did not
-};
-
 class TFormCheque : public QWidget {
     Q_OBJECT
 
 public:
-    // `settings` keeps the offsets; `userForms` is the folder of the user's
-    // templates (*.json).
-    TFormCheque(std::shared_ptr<QSettings> settings, const QString& userForms,
-                QWidget* parent = nullptr);
+    // The built-in forms and the user's (AvailableForms), each with the
+    // offset kept for it.
+    explicit TFormCheque(QWidget* parent = nullptr);
 
     QComboBox* CmbForm = nullptr;
     QDateEdit* EdtDate = nullptr;
@@ -113,7 +104,6 @@ private:
     bool paintPage(QPagedPaintDevice& device, bool testPrint);
     void preparePage(QPagedPaintDevice& device) const;
 
-    std::shared_ptr<QSettings> m_settings;
     std::vector<FormChoice> m_forms;
     ChequeLayout m_layout;
     bool m_loadingOffset = false;

@@ -8,8 +8,12 @@
 
 int main(int argc, char** argv) {
     const std::span<const char* const> arguments(argv + 1, static_cast<std::size_t>(argc - 1));
+    // Everything that needs no window: the batch, a template to copy, and
+    // the help and version, answered before anything needs a display.
     for (const std::string_view argument : arguments)
-        if (argument == "--csv" || argument.starts_with("--csv="))
+        if (argument == "--csv" || argument.starts_with("--csv=") ||
+            argument == "--print-template" || argument.starts_with("--print-template=") ||
+            argument == "--help" || argument == "-h" || argument == "--version")
             return quenlith::cheque::RunBatch(arguments);
     return quenlith::cheque::RunChequeWindow(argc, argv);
 }

@@ -210,7 +210,7 @@ std::optional<FormBox> readBox(Checker& check, const Json& item, const std::stri
         return std::nullopt;
     // The size must fit the box's height, and a figure its column: only the
     // length of a text is left for the layout to fit.
-    if (box.sizePt * kMmPerPoint > box.box.height + kSlack)
+    if (box.sizePt * kMmPerPoint * kChequeLineEm > box.box.height + kSlack)
         check.fail(Checker::join(path, "size_pt"), texts::kTemplateSizeTooTall);
     else if (box.content == ChequeContent::AmountBoxes &&
              ChequeTextWidth("0", box.sizePt) >
@@ -250,7 +250,7 @@ std::optional<PrintedMark> readPrinted(Checker& check, const Json& item, const s
             if (const auto p =
                     check.numbers<2>(*at, Checker::join(path, "at"), texts::kTemplateNotPoint))
                 mark.rect = {(*p)[0], (*p)[1], ChequeTextWidth(mark.text, mark.sizePt),
-                             mark.sizePt * kMmPerPoint};
+                             mark.sizePt * kMmPerPoint * kChequeLineEm};
     } else {
         check.fail(path, texts::kTemplateUnknownPrinted);
     }

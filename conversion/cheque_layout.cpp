@@ -219,13 +219,13 @@ public:
 private:
     void add(const FormBox& box, std::string text, double x, double width, const MmRect& cell,
              double size) {
-        const double em = size * kMmPerPoint;
+        const double line = size * kMmPerPoint * kChequeLineEm;
         PlacedText placed;
         placed.text = std::move(text);
         placed.box = box.name;
         placed.content = box.content;
         placed.field = ChequeFieldOf(box.content);
-        placed.rect = {x + m_offset.x, cell.y + (cell.height - em) / 2 + m_offset.y, width, em};
+        placed.rect = {x + m_offset.x, cell.y + (cell.height - line) / 2 + m_offset.y, width, line};
         placed.boxRect = {cell.x + m_offset.x, cell.y + m_offset.y, cell.width, cell.height};
         placed.sizePt = size;
         m_result.texts.push_back(std::move(placed));

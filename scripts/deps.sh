@@ -11,6 +11,9 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fontco
 # The window notices its X11 windows destroyed by another program (the event
 # layouts of <xcb/xcb.h>).
 packages+=(libxcb1-dev)
+# The core reads cheque form templates with nlohmann/json (headers only);
+# quenlith-cheque prints through Qt Print Support, part of qt6-base-dev.
+packages+=(nlohmann-json3-dev)
 case ${1:-test} in
   run) ;;
   test)
@@ -27,6 +30,8 @@ case ${1:-test} in
     packages+=(postgresql-15 postgresql-server-dev-15 postgresql-common)
     # The Calc add-in: the office's SDK, a headless Calc and its Python
     # bridge, which the add-in's tests drive; pdftoppm draws its screenshot.
+    # poppler-utils also reads the cheque PDFs back (pdftotext -bbox-layout,
+    # pdffonts, pdfinfo) for the cheque tests and benchmark.
     packages+=(libreoffice-dev libreoffice-calc-nogui python3-uno poppler-utils)
     # The libc++ build; the checks of the packages, manual pages, desktop
     # entry and metadata; pkg-config for the library's consumer.

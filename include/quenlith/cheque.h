@@ -42,6 +42,11 @@ struct MmRect {
 
 inline constexpr double kMmPerPoint = 25.4 / 72.0;
 
+// The height of the line a text takes, in em: the ascent and descent of
+// the sans fonts that carry Chinese, whose glyphs reach above and below
+// the em square. A box must be at least this high for its size.
+inline constexpr double kChequeLineEm = 1.2;
+
 // The fields a person fills in, as the window names them, the batch's CSV
 // columns name them and a refusal names them.
 enum class ChequeField : std::uint8_t {
@@ -168,9 +173,10 @@ struct PlacedText {
     ChequeField field = ChequeField::Payee;
     // Where the text sits, with the calibration offset: its width is the
     // text's advance at sizePt as ChequeTextWidth reckons it, its height
-    // one em, vertically centred in the box and aligned as the box says.
-    // A front end draws the text from rect.x with its em box's top at
-    // rect.y, and condenses it to rect.width should its font run wider.
+    // the line (kChequeLineEm), centred in the box's height and aligned as
+    // the box says. A front end draws the text from rect.x with the font's
+    // ascent and descent centred on the rectangle's middle, and condenses
+    // it to rect.width should its font run wider.
     MmRect rect;
     MmRect boxRect; // the form's box (a figure's column) with the offset
     double sizePt = 12;

@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -159,13 +160,12 @@ class ChequeWindowTest : public QObject {
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::shared_ptr<QSettings> m_settings;
     std::unique_ptr<TFormCheque> m_form;
     QString m_forms; // the user's template folder
 
     QString path(const QString& name) const { return m_dir->filePath(name); }
     void open() {
-        m_form = std::make_unique<TFormCheque>(m_settings, m_forms);
+        m_form = std::make_unique<TFormCheque>();
         m_form->resize(1400, 900);
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -191,17 +191,19 @@ private:
 
 private slots:
     void init() {
+        // A home of the test's own: the offsets' file and the user's forms.
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        m_settings =
-            std::make_shared<QSettings>(path(QStringLiteral("cheque.ini")), QSettings::IniFormat);
-        m_forms = path(QStringLiteral("cheques"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           path(QStringLiteral("config")));
+        qputenv("XDG_DATA_HOME", path(QStringLiteral("share")).toLocal8Bit());
+        m_forms = quenlith::cheque::UserFormsFolder();
+        QVERIFY(m_forms.startsWith(m_dir->path()));
         QDir().mkpath(m_forms);
         open();
     }
     void cleanup() {
         m_form.reset();
-        m_settings.reset();
         m_dir.reset();
     }
 
@@ -464,8 +466,7 @@ private slots:
         QCOMPARE(m_form->SpnOffsetX->value(), 0.0);
         m_form->SpnOffsetY->setValue(3.2);
         m_form.reset();
-        m_settings =
-            std::make_shared<QSettings>(path(QStringLiteral("cheque.ini")), QSettings::IniFormat);
+        QVERIFY(QFile::exists(path(QStringLiteral("config/quenlith/cheque.ini"))));
         open();
         m_form->CmbForm->setCurrentIndex(0);
         QCOMPARE(m_form->SpnOffsetX->value(), 1.5);
