@@ -161,7 +161,8 @@ private:
 };
 
 // Every record of `bytes` as its cells' texts, through the tool's own
-// scanner: the header first, then the rows numbered from 2.
+// scanner: the header first, then the rows numbered from 2. Returns false
+// when `each` stopped it or the file ends inside a quoted field.
 template <typename EachRecord> bool forEachRecord(std::string_view bytes, EachRecord each) {
     cli::CsvScanner scanner;
     std::size_t pos = 0;
@@ -183,11 +184,13 @@ template <typename EachRecord> bool forEachRecord(std::string_view bytes, EachRe
         if (!each(number, cells))
             return false;
     }
-    if (scanner.inQuotes())
+    if (scanner.inQuotes()) {
         std::fprintf(stderr,
                      "quenlith-cheque: row %zu: the file ends inside a quoted field (a "
                      "quote is not closed)\n",
                      number);
+        return false;
+    }
     return true;
 }
 
@@ -246,17 +249,21 @@ int run(const BatchOptions& options) {
     writer.setPageLayout(ChequePageLayout(form));
 
     Batch batch(form, offset, options.drawForm, writer);
-    int status = 0;
-    forEachRecord(std::string_view(csv.constData(), static_cast<std::size_t>(csv.size())),
-                  [&](std::size_t number, const std::vector<std::string>& cells) {
-                      if (number == 1) {
-                          status = batch.header(cells);
-                          return status == 0;
-                      }
-                      batch.row(number, cells);
-                      return true;
-                  });
+    int status = 2; // until a header is read
+    const bool whole =
+        forEachRecord(std::string_view(csv.constData(), static_cast<std::size_t>(csv.size())),
+                      [&](std::size_t number, const std::vector<std::string>& cells) {
+                          if (number == 1) {
+                              status = batch.header(cells);
+                              return status == 0;
+                          }
+                          batch.row(number, cells);
+                          return true;
+                      });
     if (status != 0) {
+        if (csv.isEmpty())
+            std::fprintf(stderr, "quenlith-cheque: %s is empty: no header names its columns\n",
+                         options.csv.c_str());
         output.cancelWriting();
         return status;
     }
@@ -272,7 +279,7 @@ int run(const BatchOptions& options) {
     }
     std::fprintf(stderr, "quenlith-cheque: cheques printed: %zu, rows refused: %zu\n",
                  batch.pages(), batch.refused());
-    return batch.refused() > 0 ? 1 : 0;
+    return batch.refused() > 0 || !whole ? 1 : 0;
 }
 
 } // namespace

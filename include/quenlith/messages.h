@@ -103,8 +103,8 @@ inline constexpr char kTemplateColumnsMissing[] = "小写金额格要有columns�
 inline constexpr char kTemplateColumnsElsewhere[] = "只有小写金额格（amount_boxes）才有columns";
 inline constexpr char kTemplateYears[] = "应是两个年份：起、止，都在1至9999之间，起不晚于止";
 inline constexpr char kTemplateNoBoxes[] = "没有一个格子";
-// A form named that is none of the built-in ones; the name follows.
-inline constexpr char kTemplateUnknownName[] = "没有这种内置支票：";
+// A form named that is none the program knows; the name follows.
+inline constexpr char kTemplateUnknownName[] = "没有这种支票：";
 inline constexpr char kTemplateUnknownPrinted[] = "应有line、rect或label之一";
 
 // Ctrl+P in the window starts the cheque window; it is a program of its own,
