@@ -36,11 +36,11 @@ export QT_QPA_PLATFORM=xcb
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 mkdir -p "$HOME"
 set +e
-"$program" --template 没有这种 -- 5 2>"$work/err"
+"$program" --template 本单位本票 -- 5 2>"$work/err"
 status=$?
 set -e
 [[ $status -eq 2 ]] || fail "an unknown form gave status $status"
-grep -q '没有这种' "$work/err" || fail "the unknown form is not named: $(cat "$work/err")"
+grep -q '本单位本票' "$work/err" || fail "the unknown form is not named: $(cat "$work/err")"
 
 "$program" -- -5 &
 pid=$!
