@@ -284,28 +284,6 @@ ChequeField ChequeFieldOf(ChequeContent content) noexcept {
     return ChequeField::Payee;
 }
 
-std::string_view& ChequeFields::operator[](ChequeField field) noexcept {
-    switch (field) {
-    case ChequeField::Date:
-        return date;
-    case ChequeField::Payee:
-        return payee;
-    case ChequeField::Amount:
-        return amount;
-    case ChequeField::Purpose:
-        return purpose;
-    case ChequeField::Account:
-        return account;
-    case ChequeField::Bank:
-        return bank;
-    }
-    return payee;
-}
-
-std::string_view ChequeFields::operator[](ChequeField field) const noexcept {
-    return const_cast<ChequeFields&>(*this)[field];
-}
-
 double ChequeTextWidth(std::string_view text, double sizePt) noexcept {
     return emsOf(text) * sizePt * kMmPerPoint;
 }

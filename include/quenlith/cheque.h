@@ -161,8 +161,26 @@ struct ChequeFields {
     std::string_view account;
     std::string_view bank;
 
-    std::string_view& operator[](ChequeField field) noexcept;
-    std::string_view operator[](ChequeField field) const noexcept;
+    std::string_view& operator[](ChequeField field) noexcept {
+        switch (field) {
+        case ChequeField::Date:
+            return date;
+        case ChequeField::Payee:
+            return payee;
+        case ChequeField::Amount:
+            return amount;
+        case ChequeField::Purpose:
+            return purpose;
+        case ChequeField::Account:
+            return account;
+        case ChequeField::Bank:
+            return bank;
+        }
+        return payee;
+    }
+    std::string_view operator[](ChequeField field) const noexcept {
+        return const_cast<ChequeFields&>(*this)[field];
+    }
 };
 
 // One text to print.

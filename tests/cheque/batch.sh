@@ -45,8 +45,9 @@ pdf_boxes)
         exit !(w > 239.8 && w < 240.2 && h > 79.8 && h < 80.2) }' || fail "page size"
     check_boxes "$work/c.pdf" 转账支票 1.5 -1 "$fixtures/payments.expected.json"
     # The same cheques without the offset are no longer where it put them.
-    python3 "$here/pdf_check.py" "$work/c.pdf" "$work/form.json" 0 0 \
-        "$fixtures/payments.expected.json" | grep -q outside || fail "the offset moved nothing"
+    verdict=$(python3 "$here/pdf_check.py" "$work/c.pdf" "$work/form.json" 0 0 \
+        "$fixtures/payments.expected.json")
+    [[ "$verdict" == *outside* ]] || fail "the offset moved nothing"
     ;;
 english_headers)
     # English headings in another order, another form, the offset kept for
@@ -93,7 +94,7 @@ PY
         echo "quenlith-cheque: cheques printed: 1000, rows refused: 10")
     expect_eq "$err" "$expected" "stderr"
     # The last page is the last good row's cheque.
-    pdftotext -f 1000 -l 1000 "$work/c.pdf" - | grep -q 收款单位1011 || fail "last page"
+    [[ "$(pdftotext -f 1000 -l 1000 "$work/c.pdf" -)" == *收款单位1011* ]] || fail "last page"
     ;;
 refusals)
     # Nothing that can be refused is lost: the PDF already there stays as
@@ -145,9 +146,9 @@ usage)
 draw_form)
     # The bank's lines and labels only when asked, for plain paper.
     run --csv "$fixtures/payments.csv" --draw-form -o "$work/c.pdf"
-    pdftotext -f 1 -l 1 "$work/c.pdf" - | grep -q 出票人签章 || fail "no form drawn"
+    [[ "$(pdftotext -f 1 -l 1 "$work/c.pdf" -)" == *出票人签章* ]] || fail "no form drawn"
     run --csv "$fixtures/payments.csv" -o "$work/c.pdf"
-    ! pdftotext "$work/c.pdf" - | grep -q 出票人签章 || fail "the form drawn unasked"
+    [[ "$(pdftotext "$work/c.pdf" -)" != *出票人签章* ]] || fail "the form drawn unasked"
     ;;
 user_form)
     # A form of the user's folder, chosen by its name.
