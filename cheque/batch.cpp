@@ -32,7 +32,7 @@ namespace {
 constexpr std::string_view kUsage =
     "Usage: quenlith-cheque --csv PAYMENTS.csv [--template FORM] [--offset X,Y] -o CHEQUES.pdf\n"
     "  or:  quenlith-cheque --print-template FORM\n"
-    "  or:  quenlith-cheque                          (the window)\n"
+    "  or:  quenlith-cheque [--template FORM] [--] [AMOUNT]   (the window)\n"
     "Prints one cheque a page on the bank's form FORM (转账支票 by default; a\n"
     "built-in form, a form of ~/.local/share/quenlith/cheques by its name, or a\n"
     "template file), from a CSV file whose header names its columns: 出票日期,\n"
@@ -246,10 +246,7 @@ int run(const BatchOptions& options) {
     writer.setCreator(QStringLiteral("quenlith-cheque"));
     writer.setTitle(QString::fromStdString(form.name));
     writer.setResolution(1200);
-    writer.setPageLayout(
-        QPageLayout(QPageSize(QSizeF(form.width, form.height), QPageSize::Millimeter, QString(),
-                              QPageSize::ExactMatch),
-                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    writer.setPageLayout(ChequePageLayout(form));
 
     Batch batch(form, offset, options.drawForm, writer);
     int status = 2; // until a header is read

@@ -6,7 +6,7 @@
 #include <quenlith/cheque.h>
 
 #include <QColor>
-#include <QFont>
+#include <QPageLayout>
 
 #include <span>
 
@@ -14,8 +14,10 @@ class QPainter;
 
 namespace quenlith::cheque {
 
-// The font every cheque text is set in: a sans with Chinese, at `pointSize`.
-QFont ChequeFont(double pointSize);
+// A page of exactly the form's paper, with no margins: every position is
+// measured from the paper's corner. (Qt keeps page sizes in whole points,
+// so 240 mm is 239.89 mm: only the far edges move, no text.)
+QPageLayout ChequePageLayout(const ChequeForm& form);
 
 // Our texts, black, each from its rectangle's left with its em box
 // centred on the rectangle's, condensed to the rectangle's width should

@@ -31,12 +31,12 @@ FormReading readFile(const QString& path) {
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-// ~/.config/quenlith/quenlith-cheque.conf, an ini file on every system.
+// ~/.config/quenlith/cheque.ini, an ini file on every system.
 class Store : public QSettings {
 public:
     Store()
         : QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quenlith"),
-                    QStringLiteral("quenlith-cheque")) {}
+                    QStringLiteral("cheque")) {}
 };
 
 QString offsetKey(const QString& formName, const char* axis) {

@@ -34,7 +34,9 @@ case ${1:-test} in
     # The Calc add-in: the office's SDK, a headless Calc and its Python
     # bridge, which the add-in's tests drive; pdftoppm draws its screenshot.
     # poppler-utils also reads the cheque PDFs back (pdftotext -bbox-layout,
-    # pdffonts, pdfinfo) for the cheque tests and benchmark.
+    # pdffonts, pdfinfo) for the cheque tests and benchmark, the cheque
+    # window's and the page's, and pdftoppm draws the PDF the cheque
+    # window's preview is held against.
     packages+=(libreoffice-dev libreoffice-calc-nogui python3-uno poppler-utils)
     # The libc++ build; the checks of the packages, manual pages, desktop
     # entry and metadata; pkg-config for the library's consumer.

@@ -9,6 +9,13 @@
 #include <quenlith/amount_text.h>
 #include <quenlith/sheet_amount.h>
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QProcess>
+#include <QShortcut>
+#include <QStandardPaths>
+
 #include <string>
 #include <string_view>
 
@@ -84,6 +91,8 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent), m_view(new QtFormView(*
     });
     EdtC->setMaxLength(static_cast<int>(kResultFieldMaxChars));
     StuBar->showMessage(QString::fromUtf8(texts::kReminder));
+    auto* print = new QShortcut(QKeySequence::Print, this);
+    connect(print, &QShortcut::activated, this, &TFormMain::PrintCheque);
 }
 
 TFormMain::~TFormMain() = default;
@@ -118,6 +127,28 @@ void TFormMain::EdtNPasteRefused() {
 
 void TFormMain::EdtCPasteRefused() {
     ui::PasteRefused(*m_view, Field::Result);
+}
+
+void TFormMain::PrintCheque() {
+    RunCommand([this] {
+        // Beside this program first: an installed pair, or a build tree
+        // that keeps both programs in one folder, starts its own cheque
+        // window rather than another version's on the PATH.
+        const QString name = QStringLiteral("quenlith-cheque");
+        QString program = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+        if (!QFileInfo(program).isExecutable())
+            program = QStandardPaths::findExecutable(name);
+        // "--" first, so that an amount typed with a minus sign reaches the
+        // cheque window as an amount, to be refused there beside its field.
+        QStringList arguments;
+        const std::string typed = EdtN->text().toStdString();
+        const std::string_view amount = Trim(typed);
+        if (!amount.empty())
+            arguments << QStringLiteral("--")
+                      << QString::fromUtf8(amount.data(), qsizetype(amount.size()));
+        if (program.isEmpty() || !QProcess::startDetached(program, arguments))
+            StuBar->showMessage(QString::fromUtf8(texts::kChequeProgramMissing));
+    });
 }
 
 QIcon ProgramIcon() {

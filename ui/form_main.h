@@ -53,6 +53,8 @@ public slots:
     void EdtNPasteRefused();
     // The same for EdtC, whose limit is far larger.
     void EdtCPasteRefused();
+    // Ctrl+P: open the cheque window with the amount in EdtN, as typed.
+    void PrintCheque();
 
 private:
     // The controls and Qt's services as the commands (ui/commands.h) see them.

@@ -118,6 +118,17 @@ inline constexpr char kTemplateNoBoxes[] = "没有一个格子";
 inline constexpr char kTemplateUnknownName[] = "没有这种支票：";
 inline constexpr char kTemplateUnknownPrinted[] = "应有line、rect或label之一";
 
+// Ctrl+P in the window starts the cheque window; it is a program of its own,
+// installed beside the window's, and may be missing.
+inline constexpr char kChequeProgramMissing[] = "无法打开支票窗口：找不到程序quenlith-cheque";
+// The cheque window's status line; a file's path follows the first three.
+inline constexpr char kChequeSavedTo[] = "已保存为PDF：";
+inline constexpr char kChequeCannotWrite[] = "无法写入文件：";
+inline constexpr char kChequeCannotReadForm[] = "无法读取模板文件：";
+inline constexpr char kChequePrinted[] = "已送往打印机";
+inline constexpr char kChequeTestPrinted[] =
+    "测试页已送出：十字应落在支票上各个格子的四角，偏了多少就把打印偏移调多少";
+
 // A text that was refused, in the form the window's messages take, with
 // the character at fault (counted from 1) when there is one:
 // "系统提示：第3个字：缺少“零”"; "系统提示：" and the reason when `position`

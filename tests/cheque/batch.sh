@@ -54,7 +54,7 @@ english_headers)
     # that form between runs.
     mkdir -p "$XDG_CONFIG_HOME/quenlith"
     printf '[calibration]\n%%U73B0%%U91D1%%U652F%%U7968\\x=-0.5\n%%U73B0%%U91D1%%U652F%%U7968\\y=0.75\n' \
-        >"$XDG_CONFIG_HOME/quenlith/quenlith-cheque.conf"
+        >"$XDG_CONFIG_HOME/quenlith/cheque.ini"
     {
         printf 'Amount,payee,BANK,date,account,purpose,note\n'
         printf '"1,234.56",上海某某贸易有限公司,交通银行上海分行,2026-01-15,310066726018800012345,货款,x\n'

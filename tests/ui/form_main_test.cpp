@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -17,9 +18,11 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QtGlobal>
 
 #include <algorithm>
 
@@ -840,6 +843,48 @@ private slots:
         typeAmount(QStringLiteral("9"));
         pressEnter(m_form->EdtN);
         QCOMPARE(m_form->EdtC->text(), QStringLiteral("玖圆整"));
+    }
+
+    // Ctrl+P starts the cheque window with the amount as typed, after "--"
+    // so that a minus sign is not read as an option; with no amount, with
+    // none. Without the program, the status line says so.
+    void ctrlPOpensTheChequeWindow() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString record = folder.filePath(QStringLiteral("arguments"));
+        const QString fake = folder.filePath(QStringLiteral("quenlith-cheque"));
+        {
+            QFile script(fake);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(
+                QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1.part' && mv '%1.part' '%1'\n")
+                    .arg(record)
+                    .toUtf8());
+            script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", folder.path().toLocal8Bit() + ':' + path);
+        const auto argumentsFor = [&](const QString& typed) {
+            QFile::remove(record);
+            typeAmount(typed);
+            sendKey(m_form->EdtN, Qt::Key_P, Qt::ControlModifier);
+            QFile file(record);
+            if (!QTest::qWaitFor([&] { return file.exists(); }, 10000))
+                return QStringLiteral("(not started)");
+            file.open(QIODevice::ReadOnly);
+            return QString::fromUtf8(file.readAll());
+        };
+        QCOMPARE(argumentsFor(QStringLiteral(" 1234.56 ")), QStringLiteral("--|1234.56|"));
+        QCOMPARE(argumentsFor(QStringLiteral("-5")), QStringLiteral("--|-5|"));
+        QCOMPARE(argumentsFor(QString()), QStringLiteral("|"));
+        QCOMPARE(status(), QString::fromUtf8(texts::kReminder));
+
+        qputenv("PATH", folder.filePath(QStringLiteral("none")).toLocal8Bit());
+        typeAmount(QStringLiteral("8"));
+        sendKey(m_form->EdtN, Qt::Key_P, Qt::ControlModifier);
+        qputenv("PATH", path);
+        QCOMPARE(status(), QString::fromUtf8(texts::kChequeProgramMissing));
+        QCOMPARE(m_form->EdtN->text(), QStringLiteral("8"));
     }
 };
 

@@ -318,6 +318,7 @@
 
   let writeDate = () => {}; // the date panel's, once it is there
   let showToday = () => {};
+  let startCheque = () => {};
   function laterParts() {
     styleControls = ['StyleUnit', 'StyleWhole', 'StylePrefix', 'StyleAllZeros',
       'StyleNoWholeAfterJiao', 'StyleZeroYuan'].map($);
@@ -410,6 +411,141 @@
     EdtDate.addEventListener('change', () => withCore(() => writeDate(true)));
     $('BtnDateCopy').addEventListener('click', () => withCore(() => writeDate(true)));
     onEnter(EdtDate, () => withCore(() => writeDate(true)));
+
+    // ---- The cheque: the core's layout, drawn and printed in millimetres ----
+
+    const ChqTemplate = $('ChqTemplate');
+    const ChqDate = $('ChqDate');
+    const ChqOffsetX = $('ChqOffsetX');
+    const ChqOffsetY = $('ChqOffsetY');
+    const ChequeSheet = $('ChequeSheet');
+    const BtnChequePrint = $('BtnChequePrint');
+    // The fields by the keys of the core's JSON, and where each refusal goes.
+    const chequeFields = { date: 'ChqDate', payee: 'ChqPayee', amount: 'ChqAmount',
+      purpose: 'ChqPurpose', account: 'ChqAccount', bank: 'ChqBank' };
+    const offsetKey = (name) => `quenlith.cheque.offset.${name}`;
+    const forms = new Map(); // name -> the form as the core reads it
+    let laidOut = null;
+    const mm = (value) => `${value}mm`;
+    function placeAt(element, x, y, width, height) {
+      element.style.left = mm(x);
+      element.style.top = mm(y);
+      if (width !== undefined) element.style.width = mm(width);
+      if (height !== undefined) element.style.height = mm(height);
+      return element;
+    }
+    // The bank's own print, shown on screen to fill the form by; never printed.
+    function printedMark(mark) {
+      const element = document.createElement('div');
+      if (mark.kind === 'label') {
+        element.className = 'art-label';
+        element.textContent = mark.text;
+        element.style.fontSize = `${mark.size_pt}pt`;
+        return placeAt(element, mark.x_mm, mark.y_mm);
+      }
+      if (mark.kind === 'rect') {
+        element.className = 'art-rect';
+        return placeAt(element, mark.x_mm, mark.y_mm, mark.width_mm, mark.height_mm);
+      }
+      // A line from (x, y) by (width, height): a rotated rule of its length.
+      element.className = 'art-line';
+      const length = Math.hypot(mark.width_mm, mark.height_mm);
+      element.style.transform = `rotate(${Math.atan2(mark.height_mm, mark.width_mm)}rad)`;
+      return placeAt(element, mark.x_mm, mark.y_mm, length, 0);
+    }
+    // One of our texts, its em box where the core put it; condensed should
+    // the browser's font run wider than the core reckoned.
+    function placedText(placed) {
+      const element = document.createElement('span');
+      element.className = 'placed';
+      element.textContent = placed.text;
+      element.dataset.box = placed.box;
+      element.style.fontSize = `${placed.size_pt}pt`;
+      return placeAt(element, placed.x_mm, placed.y_mm, undefined, placed.height_mm);
+    }
+    function condense(element, widthMm) {
+      const room = widthMm * 96 / 25.4; // CSS pixels, on screen and on paper
+      if (element.offsetWidth > room && element.offsetWidth > 0)
+        element.style.transform = `scaleX(${room / element.offsetWidth})`;
+    }
+    function chequeOffset() {
+      return { offsetX: Number(ChqOffsetX.value) || 0, offsetY: Number(ChqOffsetY.value) || 0 };
+    }
+    // Lays the cheque out again and shows it: the sheet, and each refusal
+    // beside its field; the print button waits for a cheque that prints.
+    function drawCheque() {
+      const name = ChqTemplate.value;
+      if (!forms.has(name)) forms.set(name, q.chequeForm(name));
+      const form = forms.get(name);
+      const values = {};
+      for (const [key, id] of Object.entries(chequeFields)) values[key] = $(id).value;
+      const layout = q.chequeLayout(name, values, chequeOffset());
+      laidOut = { form, layout };
+      for (const id of Object.values(chequeFields)) $(`${id}Refusal`).textContent = '';
+      for (const refusal of layout.refusals) {
+        const output = $(`${chequeFields[refusal.field]}Refusal`);
+        output.textContent = output.textContent ? `${output.textContent}\n${refusal.message}`
+          : refusal.message;
+      }
+      BtnChequePrint.disabled = layout.refusals.length > 0;
+      ChequeSheet.style.width = mm(form.width_mm);
+      ChequeSheet.style.height = mm(form.height_mm);
+      const texts = layout.texts.map(placedText);
+      ChequeSheet.replaceChildren(...form.printed.map(printedMark), ...texts);
+      texts.forEach((element, i) => condense(element, layout.texts[i].width_mm));
+    }
+    const chequeChanged = () => withCore(drawCheque);
+    function restoreOffset() {
+      let saved = null;
+      try {
+        saved = JSON.parse(localStorage.getItem(offsetKey(ChqTemplate.value)) || 'null');
+      } catch (e) {
+        saved = null; // storage refused: no offset kept
+      }
+      ChqOffsetX.value = saved ? saved.x : 0;
+      ChqOffsetY.value = saved ? saved.y : 0;
+    }
+    const offsetChanged = () => withCore(() => {
+      const { offsetX, offsetY } = chequeOffset();
+      try {
+        localStorage.setItem(offsetKey(ChqTemplate.value), JSON.stringify({ x: offsetX, y: offsetY }));
+      } catch (e) {
+        // Storage refused: the offset holds until the page is closed.
+      }
+      drawCheque();
+    });
+    // The page's paper is the form's while the cheque prints, and the
+    // browser's own again after.
+    const pageSize = new CSSStyleSheet();
+    document.adoptedStyleSheets = [...document.adoptedStyleSheets, pageSize];
+    const BtnChequePrintClick = () => withCore(() => {
+      drawCheque();
+      if (laidOut.layout.refusals.length > 0) return;
+      const { form } = laidOut;
+      pageSize.replaceSync(`@page { size: ${mm(form.width_mm)} ${mm(form.height_mm)}; margin: 0; }`);
+      document.documentElement.dataset.print = 'cheque';
+      window.print();
+    });
+    window.addEventListener('afterprint', () => {
+      if (document.documentElement.dataset.print !== 'cheque') return;
+      delete document.documentElement.dataset.print;
+      pageSize.replaceSync('');
+    });
+    ChqTemplate.addEventListener('change', () => withCore(() => {
+      restoreOffset();
+      drawCheque();
+    }));
+    for (const id of Object.values(chequeFields)) $(id).addEventListener('input', chequeChanged);
+    ChqOffsetX.addEventListener('input', offsetChanged);
+    ChqOffsetY.addEventListener('input', offsetChanged);
+    BtnChequePrint.addEventListener('click', BtnChequePrintClick);
+    // The forms and today's date once the core is there.
+    startCheque = () => {
+      for (const form of q.chequeForms()) ChqTemplate.add(new Option(form.name, form.name));
+      if (ChqDate.value === '') ChqDate.value = EdtDate.value;
+      restoreOffset();
+      drawCheque();
+    };
   }
   const parsed = new Promise((done) => {
     if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', done);
@@ -438,6 +574,7 @@
     setTimeout(() => {
       showToday();
       writeDate(false);
+      startCheque();
       document.documentElement.dataset.ready = 'true';
     }, 0);
   }

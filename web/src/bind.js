@@ -196,6 +196,54 @@ function quenlithBind(core, C) {
     fits: (kept, inserted) => core._quenlith_amount_field_fits(kept, inserted) !== 0,
   });
 
+  // ---- Cheques: answers in JSON, of no fixed size ----
+
+  // Calls fn(out, capacity, written) with room enough: the core says how
+  // much a longer answer needs, and the room grows to it once.
+  let room = { at: answer, bytes: answerBytes };
+  function sized(fn) {
+    for (;;) {
+      const number = fn(room.at, room.bytes, written);
+      if (number !== status.NO_ROOM) return [number, utf8(room.at, u32(written))];
+      const bytes = u32(written);
+      const at = core._malloc(bytes);
+      if (!at) throw new RangeError('answer too long');
+      if (room.at !== answer) core._free(room.at);
+      room = { at, bytes };
+    }
+  }
+  // The answer's JSON, or the QuenlithError of a template that is not one
+  // ('bad-template', its message the core's reason) or of bad arguments.
+  function chequeAnswer([number, text], ...accepted) {
+    if (number !== status.OK && !accepted.includes(number)) throw new QuenlithError(number, text);
+    return JSON.parse(text);
+  }
+  const finite = (value) => (Number.isFinite(Number(value)) ? Number(value) : NaN);
+
+  // The built-in forms as templates: [{ name: '转账支票', width_mm, … }, …].
+  const chequeForms = () => chequeAnswer(sized((out, capacity, at) =>
+    core._quenlith_cheque_forms(out, capacity, at)));
+  // A form by its name or as a template's JSON, read and checked: { name,
+  // width_mm, height_mm, boxes, printed, marks }, the marks (the test
+  // print's crosses) moved by the offset in mm.
+  function chequeForm(form, { offsetX = 0, offsetY = 0 } = {}) {
+    const [at, length] = put(form);
+    return chequeAnswer(sized((out, capacity, w) => core._quenlith_cheque_form(at, length,
+      finite(offsetX), finite(offsetY), out, capacity, w)));
+  }
+  // A cheque laid out on `form`: { texts: [{ text, box, field, x_mm, y_mm,
+  // width_mm, height_mm, box_x_mm, …, size_pt }], refusals: [] }, or, when
+  // it cannot print, { texts: [], refusals: [{ field, label, box, message }] }.
+  // `fields` holds date, payee, amount, purpose, account and bank as texts.
+  function chequeLayout(form, fields, { offsetX = 0, offsetY = 0 } = {}) {
+    const [formAt, formLength] = put(form, 0);
+    const [fieldsAt, fieldsLength] = put(JSON.stringify(fields), 1);
+    const laid = chequeAnswer(sized((out, capacity, w) => core._quenlith_cheque_layout(formAt,
+      formLength, fieldsAt, fieldsLength, finite(offsetX), finite(offsetY), out, capacity, w)),
+    status.CHEQUE_REFUSED);
+    return { texts: laid.texts || [], refusals: laid.refusals || [] };
+  }
+
   // The window's texts, by the names of quenlith_text_id: texts.copied for
   // QUENLITH_TEXT_COPIED.
   const texts = {};
@@ -208,6 +256,7 @@ function quenlithBind(core, C) {
   return {
     toCapitals, readCapitals, check, parseStyle, styleText, date, readDate,
     decimalSeparatorFrom, trim, pasteLine, pasteAmount, amountField, texts, QuenlithError,
+    chequeForms, chequeForm, chequeLayout,
     version: cText(core._quenlith_version()),
   };
 }

@@ -8,4 +8,5 @@ if (typeof process === 'object' && process.versions && process.versions.node) {
 export const {
   toCapitals, readCapitals, check, parseStyle, styleText, date, readDate,
   decimalSeparatorFrom, trim, pasteLine, pasteAmount, amountField, texts, QuenlithError, version,
+  chequeForms, chequeForm, chequeLayout,
 } = quenlithBind(await createQuenlithCore(quenlithOptions), quenlithConstants);
