@@ -566,6 +566,9 @@ def _text_of(value: object) -> str | float | None:
 
 def _numbers(values: object) -> array | None:
     """A numpy (or pandas) column of numbers as doubles, else None."""
+    to_numpy = getattr(values, "to_numpy", None)  # a pandas Series
+    if to_numpy is not None and hasattr(values, "dtype"):
+        values = to_numpy()
     kind = getattr(getattr(values, "dtype", None), "kind", None)
     if kind == "b":
         raise TypeError("amount must be a number or str, not bool")
