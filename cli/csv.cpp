@@ -41,7 +41,7 @@ std::optional<CsvScanner::Stop> CsvScanner::next(std::string_view piece, std::si
         case State::Unquoted:
             for (; i < n; ++i) {
                 const char c = s[i];
-                if (c == ',') {
+                if (c == m_delimiter) {
                     m_state = State::FieldStart;
                     pos = i + 1;
                     return Stop{i, i + 1, false};
@@ -71,6 +71,44 @@ std::optional<CsvScanner::Stop> CsvScanner::next(std::string_view piece, std::si
     }
     pos = n;
     return std::nullopt;
+}
+
+char GuessCsvDelimiter(std::string_view start) {
+    std::size_t commas = 0;
+    std::size_t semicolons = 0;
+    std::size_t tabs = 0;
+    bool quoted = false;
+    for (const char c : start) {
+        if (c == '"')
+            quoted = !quoted; // "" inside quotes toggles twice
+        else if (quoted)
+            continue;
+        else if (c == '\n')
+            break;
+        else if (c == ',')
+            ++commas;
+        else if (c == ';')
+            ++semicolons;
+        else if (c == '\t')
+            ++tabs;
+    }
+    if (semicolons > commas && semicolons >= tabs)
+        return ';';
+    if (tabs > commas && tabs > semicolons)
+        return '\t';
+    return ',';
+}
+
+std::string CsvQuoted(std::string_view text, char delimiter) {
+    if (text.find_first_of(std::string{delimiter, '"', '\r', '\n'}) == std::string_view::npos)
+        return std::string(text);
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
 }
 
 std::string_view CsvFieldText(std::string_view bytes, std::string& buffer) {

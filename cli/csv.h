@@ -3,11 +3,12 @@
 // Only boundaries are found: the bytes are never rewritten, whatever their
 // quoting, line endings or marks.
 //
-// A field that starts with '"' is quoted: commas and line breaks inside it
-// are text, and "" is one quote. Records end at LF or CR LF outside quotes;
-// a lone CR is text, but for one that ends the file. Malformed quoting is
-// read as spreadsheets read it: a quote inside an unquoted field is text,
-// and text after a closing quote belongs to the same field.
+// Fields are separated by commas, or by the delimiter given (';' and tabs
+// are common where the comma is the decimal separator). A field that starts
+// with '"' is quoted: delimiters and line breaks inside it are text, and "" is one quote. Records
+// end at LF or CR LF outside quotes; a lone CR is text, but for one that ends the file. Malformed
+// quoting is read as spreadsheets read it: a quote inside an unquoted field is text, and text after
+// a closing quote belongs to the same field.
 #pragma once
 
 #include <cstddef>
@@ -23,11 +24,22 @@ struct CsvColumn {
     std::string_view name;
 };
 
+// The delimiter the first line of `start` (the start of a file) uses: of
+// ',', ';' and tab, the one found most often outside quotes; ',' when
+// none is, or on a tie with it.
+char GuessCsvDelimiter(std::string_view start);
+
+// A cell's text as a field between `delimiter`s: quoted when it holds the
+// delimiter, a quote or a line break.
+std::string CsvQuoted(std::string_view text, char delimiter);
+
 class CsvScanner {
 public:
+    explicit CsvScanner(char delimiter = ',') : m_delimiter(delimiter) {}
+
     struct Stop {
-        std::size_t end;  // where the field's bytes end: at its comma or line ending
-        std::size_t next; // where the bytes after that comma or line ending begin
+        std::size_t end;  // where the field's bytes end: at its delimiter or line ending
+        std::size_t next; // where the bytes after that delimiter or line ending begin
         bool endsRecord;
     };
 
@@ -47,6 +59,7 @@ public:
 
 private:
     enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
+    char m_delimiter;
     State m_state = State::FieldStart;
     bool m_atRecordStart = true;
 };

@@ -1,14 +1,14 @@
 #include "encoding.h"
+#include "i18n.h"
 
-#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <system_error>
 
 namespace quenlith::cli {
 
 namespace {
-
-const iconv_t kNoConversion = reinterpret_cast<iconv_t>(-1);
 
 bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
@@ -21,14 +21,6 @@ bool sameName(std::string_view a, std::string_view b) {
             return false;
     }
     return true;
-}
-
-iconv_t open(const char* to, const char* from) {
-    const iconv_t cd = iconv_open(to, from);
-    if (cd == kNoConversion)
-        throw std::system_error(errno, std::generic_category(),
-                                std::string("no conversion from ") + from + " to " + to);
-    return cd;
 }
 
 } // namespace
@@ -82,64 +74,151 @@ std::optional<std::size_t> FirstInvalidUtf8(std::string_view text) {
     return std::nullopt;
 }
 
-Transcoder::Transcoder(Encoding encoding) : m_encoding(encoding) {
-    if (encoding == Encoding::Utf8)
-        return;
-    m_decoder = open("UTF-8", "GB18030");
-    try {
-        m_encoder = open("GB18030", "UTF-8");
-    } catch (...) {
-        iconv_close(m_decoder);
-        throw;
+std::optional<std::size_t> FirstInvalidGb18030(std::string_view text) {
+    const auto* const s = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    auto lead = [](unsigned b) { return b >= 0x81 && b <= 0xfe; };
+    auto digit = [](unsigned b) { return b >= 0x30 && b <= 0x39; };
+    for (std::size_t i = 0; i < n;) {
+        const unsigned b = s[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        if (!lead(b) || i + 1 >= n)
+            return i;
+        const unsigned second = s[i + 1];
+        if ((second >= 0x40 && second <= 0x7e) || (second >= 0x80 && second <= 0xfe)) {
+            i += 2;
+            continue;
+        }
+        if (!digit(second) || i + 3 >= n || !lead(s[i + 2]) || !digit(s[i + 3]))
+            return i;
+        i += 4;
     }
+    return std::nullopt;
 }
 
-Transcoder::~Transcoder() {
-    if (m_decoder != kNoConversion)
-        iconv_close(m_decoder);
-    if (m_encoder != kNoConversion)
-        iconv_close(m_encoder);
+bool LooksLikeUtf8(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0xe0)
+            return !FirstInvalidUtf8(text);
+    return false;
+}
+
+std::size_t FirstNonAscii(std::string_view text) {
+    std::size_t i = 0;
+    // Eight bytes at a time: most of a file is ASCII.
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080u)
+            break;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return i;
+    return text.size();
+}
+
+namespace {
+
+// `text` without a character cut short at its end, as a read may leave
+// it: the last three bytes at most, and never all of them.
+std::string_view withoutCutEnd(std::string_view text, std::optional<std::size_t> bad) {
+    if (bad && *bad + 4 > text.size() && *bad > 0)
+        return text.substr(0, *bad);
+    return text;
+}
+
+} // namespace
+
+Transcoder::Transcoder(std::optional<Encoding> forced) {
+    if (!forced)
+        return;
+    m_encoding = *forced;
+    m_forced = true;
+    m_decided = true;
+    m_opened = true;
+    if (*forced != Encoding::Utf8)
+        m_converter = OpenByteConverter(*forced);
+}
+
+Transcoder::~Transcoder() = default;
+
+ByteConverter* Transcoder::gb18030() {
+    if (!m_opened) {
+        m_opened = true;
+        try {
+            m_converter = OpenByteConverter(Encoding::Gb18030);
+        } catch (const std::system_error&) {
+            // No GB18030 here: only UTF-8 can be decided.
+        }
+    }
+    return m_converter.get();
+}
+
+bool Transcoder::decodesAsGb18030(std::string_view text, bool cut) {
+    ByteConverter* const converter = gb18030();
+    if (!converter)
+        return false;
+    std::size_t bad = 0;
+    if (converter->toUtf8(text, m_scratch, bad))
+        return true;
+    return cut && withoutCutEnd(text, bad).size() < text.size() &&
+           converter->toUtf8(withoutCutEnd(text, bad), m_scratch, bad);
+}
+
+std::optional<Encoding> Transcoder::decide(std::string_view text, bool cut) {
+    if (m_decided)
+        return m_encoding;
+    const auto bad = FirstInvalidUtf8(text);
+    if (!bad || (cut && withoutCutEnd(text, bad).size() < text.size() &&
+                 !FirstInvalidUtf8(withoutCutEnd(text, bad)))) {
+        m_encoding = Encoding::Utf8;
+    } else if (decodesAsGb18030(text, cut)) {
+        m_encoding = Encoding::Gb18030;
+    } else {
+        return std::nullopt;
+    }
+    m_decided = true;
+    return m_encoding;
+}
+
+bool Transcoder::inOtherEncoding(std::string_view text) {
+    if (m_forced)
+        return false;
+    if (m_encoding == Encoding::Gb18030)
+        return !FirstInvalidUtf8(text);
+    return decodesAsGb18030(text, false);
+}
+
+std::optional<std::size_t> Transcoder::firstMisfit(std::string_view text) const {
+    if (m_encoding == Encoding::Utf8)
+        return FirstInvalidUtf8(text);
+    const auto bad = FirstInvalidGb18030(text);
+    // Whole lines only: the start of one may be the end of a character.
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string_view::npos;
+         start = end + 1) {
+        if (bad && *bad < end)
+            break;
+        if (LooksLikeUtf8(text.substr(start, end - start)))
+            return start;
+    }
+    return bad;
 }
 
 std::optional<std::string_view> Transcoder::decode(std::string_view text, std::string& buffer,
                                                    std::size_t& badByte) {
     if (m_encoding == Encoding::Utf8)
         return text;
-    return convert(m_decoder, text, buffer, badByte);
+    return m_converter->toUtf8(text, buffer, badByte);
 }
 
 std::optional<std::string_view> Transcoder::encode(std::string_view utf8, std::string& buffer) {
     if (m_encoding == Encoding::Utf8)
         return utf8;
-    std::size_t badByte = 0;
-    return convert(m_encoder, utf8, buffer, badByte);
-}
-
-std::optional<std::string_view> Transcoder::convert(iconv_t cd, std::string_view text,
-                                                    std::string& buffer, std::size_t& badByte) {
-    // Either way a character at most doubles in bytes (¥ is 2 bytes in
-    // UTF-8 and 4 in GB18030); more room is made should that be wrong.
-    buffer.resize(2 * text.size() + 16);
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    char* in = const_cast<char*>(text.data()); // iconv's signature; it does not write there
-    std::size_t inLeft = text.size();
-    std::size_t used = 0;
-    while (inLeft > 0) {
-        char* out = buffer.data() + used;
-        std::size_t outLeft = buffer.size() - used;
-        const std::size_t r = iconv(cd, &in, &inLeft, &out, &outLeft);
-        used = static_cast<std::size_t>(out - buffer.data());
-        if (r != static_cast<std::size_t>(-1))
-            break;
-        if (errno == E2BIG) {
-            buffer.resize(2 * buffer.size());
-            continue;
-        }
-        // EILSEQ, or EINVAL for a character cut short at the end.
-        badByte = static_cast<std::size_t>(in - text.data());
-        return std::nullopt;
-    }
-    return std::string_view(buffer.data(), used);
+    return m_converter->fromUtf8(utf8, buffer);
 }
 
 std::string_view WithoutMark(std::string_view text, Encoding encoding) {
@@ -151,11 +230,26 @@ std::string_view WithoutMark(std::string_view text, Encoding encoding) {
 }
 
 std::string UndecodableMessage(Encoding encoding, std::size_t badByte) {
-    std::string message = "not valid " + std::string(EncodingName(encoding)) + " at byte " +
-                          std::to_string(badByte + 1);
+    const std::string byte = std::to_string(badByte + 1);
     if (encoding == Encoding::Utf8)
-        message += "; for a file in GB18030 use --encoding GB18030";
-    return message;
+        return Fill(Tr("not valid UTF-8 at byte %s; for a file in GB18030 use --encoding GB18030"),
+                    {byte});
+    return Fill(Tr("not valid %s at byte %s"), {EncodingName(encoding), byte});
+}
+
+std::string ChosenMessage(Encoding encoding) {
+    return Fill(Tr("the input is in %s, and so is the output (--encoding chooses another)"),
+                {EncodingName(encoding)});
+}
+
+std::string MixedMessage(std::string_view place, Encoding encoding, bool decided) {
+    if (!decided)
+        return Fill(Tr("%s: neither UTF-8 nor GB18030; stopped here, as the encoding of the "
+                       "file cannot be told (--encoding names it)"),
+                    {place});
+    return Fill(Tr("%s: not %s like everything before it; stopped here so that the output "
+                   "is not in two encodings (--encoding names the file's encoding)"),
+                {place, EncodingName(encoding)});
 }
 
 } // namespace quenlith::cli

@@ -1,6 +1,7 @@
 // Standard input split into lines. POSIX: read(2) on descriptor 0.
 #pragma once
 
+#include "i18n.h"
 #include "output.h"
 
 #include <cstddef>
@@ -24,10 +25,15 @@ inline constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 // -1 when it cannot be read.
 long ReadInput(char* buffer, std::size_t size);
 
+// The places of texts, for PlaceOf(); marked for translation.
+inline constexpr const char* kLinePlace = N_("line %s");
+inline constexpr const char* kArgumentPlace = N_("argument %s");
+
 // Hands each line of standard input to handler.line(text, truncated,
-// "line", number), without its newline; a byte-order mark at the start of
-// the input is not part of the first line. Reads in large blocks; only a line that straddles
-// two blocks is copied.
+// kLinePlace, number), without its newline, until it returns false; a
+// byte-order mark at the start of the input is not part of the first line.
+// Reads in large blocks, each shown to handler.lookAhead() before its
+// lines; only a line that straddles two blocks is copied.
 template <typename Handler> void EachInputLine(Handler& handler, Messages& messages) {
     std::vector<char> block(std::size_t{1} << 20);
     std::string pending;
@@ -37,9 +43,10 @@ template <typename Handler> void EachInputLine(Handler& handler, Messages& messa
     auto finishLine = [&](std::string_view line) {
         if (lineNumber == 0 && line.starts_with(kByteOrderMark)) [[unlikely]]
             line.remove_prefix(kByteOrderMark.size());
-        handler.line(line, pendingTooLong, "line", ++lineNumber);
+        const bool more = handler.line(line, pendingTooLong, kLinePlace, ++lineNumber);
         pending.clear();
         pendingTooLong = false;
+        return more;
     };
     // Keeps what fits of a piece of a long line.
     auto keep = [&](std::string_view piece) {
@@ -51,21 +58,24 @@ template <typename Handler> void EachInputLine(Handler& handler, Messages& messa
     for (;;) {
         const long got = ReadInput(block.data(), block.size());
         if (got < 0) {
-            std::fputs("quenlith-cli: error reading standard input\n", stderr);
+            std::fprintf(stderr, "quenlith-cli: %s\n", Tr("error reading standard input"));
             messages.markFailed();
             break;
         }
         if (got == 0)
             break;
         std::string_view rest(block.data(), static_cast<std::size_t>(got));
+        handler.lookAhead(rest);
         for (std::size_t nl; (nl = rest.find('\n')) != std::string_view::npos;) {
             const std::string_view piece = rest.substr(0, nl);
             rest.remove_prefix(nl + 1);
             if (pending.empty() && !pendingTooLong) {
-                finishLine(piece);
+                if (!finishLine(piece))
+                    return;
             } else {
                 keep(piece);
-                finishLine(pending);
+                if (!finishLine(pending))
+                    return;
             }
         }
         keep(rest);
@@ -83,7 +93,8 @@ void EachText(Handler& handler, Messages& messages, const std::vector<std::strin
         return;
     }
     for (std::size_t i = 0; i < texts.size(); ++i)
-        handler.line(texts[i], false, "argument", i + 1);
+        if (!handler.line(texts[i], false, kArgumentPlace, i + 1))
+            return;
 }
 
 } // namespace quenlith::cli

@@ -1,4 +1,5 @@
 #include "options.h"
+#include "i18n.h"
 
 #include <quenlith/conversion/style_text.h>
 
@@ -17,16 +18,13 @@ struct OptionSpec {
     std::string (*apply)(Options& options, std::string_view name, std::string_view value);
 };
 
-std::string quoted(std::string_view format, std::string_view what) {
-    std::string text(format);
-    text.replace(text.find("%s"), 2, what);
-    return text;
+std::string quoted(const char* format, std::string_view what) {
+    return Fill(Tr(format), {what});
 }
 
 std::string setMode(Options& options, std::string_view name, Mode mode) {
     if (!options.modeOption.empty() && options.mode != mode)
-        return std::string(options.modeOption) + " and " + std::string(name) +
-               " cannot be combined";
+        return Fill(Tr("%s and %s cannot be combined"), {options.modeOption, name});
     options.mode = mode;
     options.modeOption = name;
     return {};
@@ -57,7 +55,7 @@ constexpr std::array kOptions = {
     OptionSpec{"--csv", true,
                [](Options& o, std::string_view, std::string_view column) {
                    if (column.empty())
-                       return std::string("--csv needs a column: a number from 1 or a name");
+                       return std::string(Tr("--csv needs a column: a number from 1 or a name"));
                    CsvColumn c;
                    if (column.find_first_not_of("0123456789") == std::string_view::npos) {
                        if (column.size() > 9) // more columns than any file has
@@ -70,6 +68,15 @@ constexpr std::array kOptions = {
                        c.name = column;
                    }
                    o.csv = c;
+                   return std::string();
+               }},
+    OptionSpec{"--delimiter", true,
+               [](Options& o, std::string_view, std::string_view delimiter) {
+                   if (delimiter == "\\t" || delimiter == "tab")
+                       delimiter = "\t";
+                   if (delimiter != "," && delimiter != ";" && delimiter != "\t")
+                       return quoted("invalid delimiter '%s' (use ',', ';' or tab)", delimiter);
+                   o.delimiter = delimiter[0];
                    return std::string();
                }},
     OptionSpec{"--header", false,
@@ -90,15 +97,15 @@ constexpr std::array kOptions = {
                    o.showStyle = true;
                    return std::string();
                }},
-    OptionSpec{"--style", true,
-               [](Options& o, std::string_view name, std::string_view text) {
-                   const StyleParsing parsing = ParseStyle(text);
-                   if (!parsing)
-                       return "invalid style '" + std::string(text) +
-                              "': " + StyleErrorMessage(parsing);
-                   o.style = parsing.style;
-                   return styled(o, name);
-               }},
+    OptionSpec{
+        "--style", true,
+        [](Options& o, std::string_view name, std::string_view text) {
+            const StyleParsing parsing = ParseStyle(text);
+            if (!parsing)
+                return Fill(Tr("invalid style '%s': %s"), {text, StyleErrorMessage(parsing)});
+            o.style = parsing.style;
+            return styled(o, name);
+        }},
     OptionSpec{"--unit", true,
                [](Options& o, std::string_view name, std::string_view unit) {
                    if (unit != "圆" && unit != "元")
@@ -127,6 +134,12 @@ constexpr std::array kOptions = {
                [](Options& o, std::string_view name, std::string_view) {
                    o.style.wholeAfterJiao = false;
                    return styled(o, name);
+               }},
+    OptionSpec{"--window-rounding", false,
+               [](Options& o, std::string_view name, std::string_view) {
+                   o.rounding = Rounding::Window;
+                   o.roundingOption = name;
+                   return std::string();
                }},
     OptionSpec{"--zero-yuan", false,
                [](Options& o, std::string_view name, std::string_view) {
@@ -186,85 +199,115 @@ Command ParseCommandLine(std::span<const char* const> arguments) {
             return usage(std::move(error));
     }
     if (options.mode == Mode::Read && !options.styleOption.empty())
-        return usage("--read reads every style; it takes no style options");
+        return usage(Tr("--read reads every style; it takes no style options"));
     if (options.mode != Mode::Write && !options.styleOption.empty())
-        return usage(std::string(options.modeOption) + " takes no style options (" +
-                     std::string(options.styleOption) + ")");
-    if (options.showStyle && options.mode != Mode::Read)
-        return usage("--show-style goes with --read only");
+        return usage(
+            Fill(Tr("%s takes no style options (%s)"), {options.modeOption, options.styleOption}));
+    if (!options.roundingOption.empty() && options.mode != Mode::Write)
+        return usage(Tr("--window-rounding is for writing amounts"));
+    if (options.showStyle && options.mode != Mode::Read && options.mode != Mode::ReadDate)
+        return usage(Tr("--show-style goes with --read or --read-date only"));
+    if (options.delimiter && !options.csv)
+        return usage(Tr("--delimiter is for --csv"));
     if (options.header && !options.csv)
-        return usage("--header is for --csv");
+        return usage(Tr("--header is for --csv"));
     if (options.csv && options.csv->number == 0 && !options.header)
         return usage(quoted("--csv names column '%s' only with --header; give its number",
                             options.csv->name));
     if (options.csv && options.showStyle)
-        return usage("--show-style does not go with --csv");
+        return usage(Tr("--show-style does not go with --csv"));
     if (options.csv && !options.texts.empty())
-        return usage("--csv reads a file on standard input; it takes no TEXT arguments");
+        return usage(Tr("--csv reads a file on standard input; it takes no TEXT arguments"));
     return command;
 }
 
-const std::string_view kUsage =
-    "Usage: quenlith-cli [OPTION]... [AMOUNT]...\n"
-    "  or:  quenlith-cli --read [--show-style] [TEXT]...\n"
-    "  or:  quenlith-cli --date [DATE]...\n"
-    "  or:  quenlith-cli --read-date [TEXT]...\n"
-    "  or:  quenlith-cli --csv COLUMN [--header] [OPTION]... < FILE.csv\n"
-    "Write each AMOUNT of yuan in Chinese capital numerals, one line each, or\n"
-    "with --read each capital TEXT as an amount with two decimals; --date and\n"
-    "--read-date do the same for the date of issue of a cheque.\n"
-    "With no AMOUNT, DATE or TEXT, read them from standard input, one per line.\n"
-    "Amounts may be written as spreadsheets and bank exports write them:\n"
-    "1,234.56  ¥1234.56  -￥1,234.56  1234.56元  １２３４．５６, blanks around.\n"
-    "\n"
-    "Writing styles, combinable (the default is 壹佰圆伍角整):\n"
-    "      --style WORDS          the whole style in words: --style '元 正 人民币'\n"
-    "      --unit 圆|元           the currency unit (also --unit=元)\n"
-    "      --whole 整|正          the closing word (also --whole=正)\n"
-    "      --prefix               write 人民币 before the amount\n"
-    "      --all-zeros            write every optional 零 (壹拾万零柒仟圆零伍角叁分)\n"
-    "      --no-whole-after-jiao  no closing word after 角 (壹仟肆佰零玖圆伍角)\n"
-    "      --zero-yuan            write 零圆 below one yuan (零圆伍角整, 0 as 零圆整)\n"
-    "The words of --style, in any order, separated by blanks or commas:\n"
-    "圆 or 元, 整 or 正, 人民币, 零 (every optional 零; or one by one 亿零 万零\n"
-    "圆零), 角无整 (no closing word after 角), 零圆 or 零元 (as --zero-yuan).\n"
-    "--style sets every part of the style; the options after it change one.\n"
-    "\n"
-    "      --read         read capital texts: 人民币壹仟陆佰捌拾元零叁角贰分 gives\n"
-    "                     1680.32; any style is read, also the forms 貳陸億萬圓\n"
-    "      --show-style   with --read, follow each amount by a tab and the\n"
-    "                     words of its style: 1680.32<TAB>元 圆零 人民币\n"
-    "      --date         write ISO dates as a cheque's date of issue:\n"
-    "                     2026-01-15 gives 贰零贰陆年零壹月壹拾伍日\n"
-    "      --read-date    read such capital dates back to ISO dates\n"
-    "      --csv COLUMN   standard input is a CSV file: write it back with a new\n"
-    "                     column after COLUMN (a number from 1, or with --header\n"
-    "                     a name) holding its cells converted; all else is kept\n"
-    "                     byte for byte\n"
-    "      --header       with --csv: the first row names the columns, and gets\n"
-    "                     大写金额 (金额 with --read, 日期 with --date or\n"
-    "                     --read-date) in the new one\n"
-    "      --encoding GB18030|UTF-8  the encoding of standard input and output\n"
-    "                     (default UTF-8); messages stay in UTF-8\n"
-    "  -h, --help         show this help and exit\n"
-    "      --version      show the version and exit\n"
-    "\n"
-    "The decimal separator is '.', whatever the locale. Blanks and control\n"
-    "characters around a text, and a UTF-8 byte-order mark at the start of the\n"
-    "input, are ignored. A failed line gives an empty output line and a message\n"
-    "on standard error, so output lines stay aligned with the input; a text\n"
-    "that cannot be read is reported with the position of the character that\n"
-    "is wrong. Amounts of ten trillion yuan and more, and dates that are no\n"
-    "real day, are refused, and so are exponents (1.23457E+11), which a\n"
-    "spreadsheet writes when its column is too narrow for the digits. Lines\n"
-    "longer than 64 MiB are reported as bad. With --csv a failed cell gives an\n"
-    "empty new cell and a message with its row and column; a blank cell gives\n"
-    "an empty one without a message.\n"
-    "\n"
-    "Exit status: 0 when every line converted, 1 when any failed or the output\n"
-    "could not be written, 2 for a usage error.\n"
-    "Examples: quenlith-cli 123.45   prints 壹佰贰拾叁圆肆角伍分\n"
-    "          quenlith-cli --csv 2 --header < bank.csv > bank-capitals.csv\n"
-    "          quenlith-cli --encoding GB18030 < amounts-gb.txt\n";
+// One text, so that a translation may arrange it as a whole.
+const char* const kUsage =
+    N_("Usage: quenlith-cli [OPTION]... [AMOUNT]...\n"
+       "  or:  quenlith-cli --read [--show-style] [TEXT]...\n"
+       "  or:  quenlith-cli --date [DATE]...\n"
+       "  or:  quenlith-cli --read-date [--show-style] [TEXT]...\n"
+       "  or:  quenlith-cli --csv COLUMN [--header] [OPTION]... < FILE.csv\n"
+       "Write each AMOUNT of yuan in Chinese capital numerals, one line each, or\n"
+       "with --read each capital TEXT as an amount with two decimals; --date and\n"
+       "--read-date do the same for the date of issue of a cheque.\n"
+       "With no AMOUNT, DATE or TEXT, read them from standard input, one per line.\n"
+       "Amounts may be written as spreadsheets and bank exports write them:\n"
+       "1,234.56  ¥1234.56  -￥1,234.56  1234.56元  １２３４．５６  (1,234.56)\n"
+       "RMB 1,234.56  1234.56 CNY  5-  1 234.56, blanks around. Digits past the\n"
+       "second decimal round half away from zero: 1.005 gives 壹圆零壹分.\n"
+       "\n"
+       "Writing styles, combinable (the default is 壹佰圆伍角整):\n"
+       "      --style WORDS          the whole style in words: --style '元 正 人民币'\n"
+       "      --unit 圆|元           the currency unit (also --unit=元)\n"
+       "      --whole 整|正          the closing word (also --whole=正)\n"
+       "      --prefix               write 人民币 before the amount\n"
+       "      --all-zeros            write every optional 零 (壹拾万零柒仟圆零伍角叁分)\n"
+       "      --no-whole-after-jiao  no closing word after 角 (壹仟肆佰零玖圆伍角)\n"
+       "      --zero-yuan            write 零圆 below one yuan (零圆伍角整, 0 as 零圆整)\n"
+       "      --window-rounding      round past two decimals as the window does, on the\n"
+       "                             amount's double (2.675 gives 贰圆陆角柒分), not\n"
+       "                             half away from zero on the digits (贰圆陆角捌分)\n"
+       "The words of --style, in any order, separated by blanks or commas:\n"
+       "圆 or 元, 整 or 正, 人民币, 零 (every optional 零; or one by one 亿零 万零\n"
+       "圆零), 角无整 (no closing word after 角), 零圆 or 零元 (as --zero-yuan).\n"
+       "--style sets every part of the style; the options after it change one.\n"
+       "\n"
+       "      --read         read capital texts: 人民币壹仟陆佰捌拾元零叁角贰分 gives\n"
+       "                     1680.32; any style is read, also the forms 貳陸億萬圓\n"
+       "      --show-style   with --read, follow each amount by a tab and the\n"
+       "                     words of its style: 1680.32<TAB>元 圆零 人民币; with\n"
+       "                     --read-date each date by a tab and 月前加零 or 日前加零\n"
+       "                     for a 零 the rule does not write (零叁月, 零壹拾伍日)\n"
+       "      --date         write dates as a cheque's date of issue: 2026-01-15,\n"
+       "                     2026/1/15, 2026.1.15 or 2026年1月15日 gives\n"
+       "                     贰零贰陆年零壹月壹拾伍日; 1/15/2026 and 15/01/2026,\n"
+       "                     which could be read two ways, are refused\n"
+       "      --read-date    read such capital dates back to ISO dates; a 零 before\n"
+       "                     a month or day that the rule writes without one is\n"
+       "                     accepted\n"
+       "      --csv COLUMN   standard input is a CSV file: write it back with a new\n"
+       "                     column after COLUMN (a number from 1, or with --header\n"
+       "                     a name) holding its cells converted; all else is kept\n"
+       "                     byte for byte\n"
+       "      --header       with --csv: the first row names the columns, and gets\n"
+       "                     in the new one the name of COLUMN and 大写 (金额大写,\n"
+       "                     日期大写), or with --read and --read-date that name\n"
+       "                     without 大写 (大写金额 gives 金额); a name the header\n"
+       "                     has already gets (2), (3)...\n"
+       "      --delimiter ,|;|tab  with --csv: what separates the fields (also\n"
+       "                     '\\t'); without it, the one of these the first line\n"
+       "                     uses most, said on standard error when not ','\n"
+       "      --encoding GB18030|UTF-8  the encoding of standard input and output;\n"
+       "                     without it, UTF-8 (with or without a byte-order mark)\n"
+       "                     or GB18030, as the first text that is not ASCII is\n"
+       "                     (GB18030 is said on standard error); a later line or\n"
+       "                     row in the other encoding stops the run there\n"
+       "                     (status 2). Messages are always UTF-8\n"
+       "  -h, --help         show this help and exit\n"
+       "      --version      show the version and exit\n"
+       "\n"
+       "The decimal separator is '.', whatever the locale. Blanks and control\n"
+       "characters around a text, and a UTF-8 byte-order mark at the start of the\n"
+       "input, are ignored. A failed line gives an empty output line and a message\n"
+       "on standard error, so output lines stay aligned with the input; a text\n"
+       "that cannot be read is reported with the position of the character that\n"
+       "is wrong. Amounts of ten trillion yuan and more, and dates that are no\n"
+       "real day, are refused, and so are exponents (1.23457E+11), which a\n"
+       "spreadsheet writes when its column is too narrow for the digits. Lines\n"
+       "longer than 64 MiB are reported as bad. With --csv a failed cell gives an\n"
+       "empty new cell and a message with its row and column; a blank cell gives\n"
+       "an empty one without a message.\n"
+       "\n"
+       "Exit status: 0 when every line converted, 1 when any failed or the output\n"
+       "could not be written, 2 for a usage error, a CSV column not in the header\n"
+       "or input in two encodings.\n"
+       "Examples: quenlith-cli 123.45   prints 壹佰贰拾叁圆肆角伍分\n"
+       "          quenlith-cli --csv 2 --header < bank.csv > bank-capitals.csv\n"
+       "          quenlith-cli --encoding GB18030 < amounts-gb.txt\n");
+
+std::string_view Usage() {
+    return Tr(kUsage);
+}
 
 } // namespace quenlith::cli

@@ -6,6 +6,7 @@
 #include "encoding.h"
 
 #include <quenlith/conversion/capital_style.h>
+#include <quenlith/sheet_amount.h>
 
 #include <optional>
 
@@ -31,16 +32,24 @@ struct Options {
     std::string_view modeOption;
     // The first option that set the style, which only writing takes.
     std::string_view styleOption;
+    // How amounts with more than two decimals are rounded to fen; the
+    // option that asked for the window's rule, "" for the digits' rule.
+    Rounding rounding = Rounding::Digits;
+    std::string_view roundingOption;
     // With --read: print the style each text was written in.
     bool showStyle = false;
     // The texts to convert; none means standard input.
     std::vector<std::string_view> texts;
-    // Of the data on standard input and output.
-    Encoding encoding = Encoding::Utf8;
+    // Of the data on standard input and output; without one it is decided
+    // from the data.
+    std::optional<Encoding> encoding;
     // --csv: standard input is a CSV file, converted in this column.
     std::optional<CsvColumn> csv;
     // --header: its first record names the columns.
     bool header = false;
+    // --delimiter: what separates its fields; without one the first line
+    // tells.
+    std::optional<char> delimiter;
 };
 
 struct Command {
@@ -61,7 +70,7 @@ struct Command {
 // after a bad option that follows them.
 Command ParseCommandLine(std::span<const char* const> arguments);
 
-// The text of --help.
-extern const std::string_view kUsage;
+// The text of --help, translated.
+std::string_view Usage();
 
 } // namespace quenlith::cli

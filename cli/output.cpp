@@ -1,5 +1,6 @@
 // POSIX: write(2) and fstat(2) on the standard descriptors.
 #include "output.h"
+#include "i18n.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,7 +26,7 @@ bool shareDestination() {
 } // namespace
 
 void WriteFailed() {
-    std::fputs("quenlith-cli: error writing standard output\n", stderr);
+    std::fprintf(stderr, "quenlith-cli: %s\n", Tr("error writing standard output"));
     std::_Exit(1);
 }
 
@@ -42,8 +43,18 @@ void Output::writeAll(std::string_view bytes) {
 
 Messages::Messages(Output& out) : m_out(out), m_shared(shareDestination()) {}
 
+std::string PlaceOf(const char* what, std::size_t number) {
+    return Fill(Tr(what), {std::to_string(number)});
+}
+
 void Messages::fail(const char* what, std::size_t number, std::string_view message) {
-    fail(std::string(what) + ' ' + std::to_string(number), message);
+    fail(PlaceOf(what, number), message);
+}
+
+void Messages::note(std::string_view message) {
+    if (m_shared)
+        m_out.flush();
+    std::fprintf(stderr, "quenlith-cli: %.*s\n", static_cast<int>(message.size()), message.data());
 }
 
 void Messages::fail(std::string_view place, std::string_view message) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,7 @@ public:
         if (text.size() + 1 > kSize) {
             writeAll(text);
             writeAll("\n");
+            m_written += text.size() + 1;
             return;
         }
         if (!text.empty()) // an empty view's data() may be null, which memcpy must not see
@@ -46,6 +48,7 @@ public:
             flush();
         if (text.size() > kSize) {
             writeAll(text);
+            m_written += text.size();
             return;
         }
         if (!text.empty())
@@ -63,7 +66,16 @@ public:
     void commit(const char* end) { m_used = static_cast<std::size_t>(end - m_buffer.data()); }
     void flush() {
         writeAll({m_buffer.data(), m_used});
+        m_written += m_used;
         m_used = 0;
+    }
+    // How many bytes were given so far, written or held.
+    std::size_t total() const { return m_written + m_used; }
+    // Takes back what was given after the first `total` bytes, as far as
+    // it is still held.
+    void truncate(std::size_t total) {
+        if (total >= m_written && total < m_written + m_used)
+            m_used = total - m_written;
     }
 
 private:
@@ -71,7 +83,12 @@ private:
 
     std::vector<char> m_buffer;
     std::size_t m_used = 0;
+    std::size_t m_written = 0;
 };
+
+// Where a text stands, for messages: `what` is "line %s" or "argument %s"
+// (translated here), the number put in its place.
+std::string PlaceOf(const char* what, std::size_t number);
 
 // Failure messages on standard error, in step with standard output where
 // the two share a destination. Elsewhere standard output is flushed only
@@ -81,10 +98,14 @@ class Messages {
 public:
     explicit Messages(Output& out);
 
-    // "quenlith-cli: WHAT NUMBER: MESSAGE", e.g. "line 3: …".
+    // "quenlith-cli: PLACE: MESSAGE", the place from PlaceOf(what, number),
+    // e.g. "line 3: …".
     void fail(const char* what, std::size_t number, std::string_view message);
     // "quenlith-cli: PLACE: MESSAGE", e.g. "row 3, column 2: …".
     void fail(std::string_view place, std::string_view message);
+    // "quenlith-cli: MESSAGE", in step with standard output, and no failure
+    // by itself: which encoding was chosen, or why the run stops.
+    void note(std::string_view message);
     // A failure that was reported otherwise.
     void markFailed() { m_anyFailed = true; }
     bool anyFailed() const { return m_anyFailed; }

@@ -4,6 +4,7 @@
 
 #include <quenlith/amount_field.h>
 #include <quenlith/amount_text.h>
+#include <quenlith/cheque.h>
 #include <quenlith/conversion/capital_amount.h>
 #include <quenlith/conversion/capital_check.h>
 #include <quenlith/conversion/capital_reader.h>
@@ -11,6 +12,8 @@
 #include <quenlith/conversion/style_text.h>
 #include <quenlith/messages.h>
 #include <quenlith/sheet_amount.h>
+
+#include "cheque_json.h"
 
 #include <array>
 #include <cmath>
@@ -73,6 +76,8 @@ static_assert(sameReason(QUENLITH_DATE_OK, DateError::None) &&
               sameReason(QUENLITH_DATE_NO_SUCH_YEAR, DateError::NoSuchYear) &&
               sameReason(QUENLITH_DATE_NO_SUCH_MONTH, DateError::NoSuchMonth) &&
               sameReason(QUENLITH_DATE_NO_SUCH_DAY, DateError::NoSuchDay));
+static_assert(static_cast<int>(QUENLITH_DATE_EXTRA_ZERO_MONTH) == kExtraZeroMonth &&
+              static_cast<int>(QUENLITH_DATE_EXTRA_ZERO_DAY) == kExtraZeroDay);
 
 // Copies `text` into the caller's buffer. A text that does not fit leaves
 // nothing behind but the room it needs.
@@ -242,6 +247,19 @@ void range(const char* text, std::string_view part, std::size_t* begin, std::siz
         *end = first + part.size();
 }
 
+// The form a C caller names: a built-in's name, or a template as JSON.
+FormReading formNamed(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('{'))
+        return ReadChequeForm(text);
+    FormReading reading;
+    reading.form = BuiltinChequeForm(text);
+    if (!reading.form)
+        reading.error =
+            std::string(texts::kTemplateError) + texts::kTemplateUnknownName + std::string(text);
+    return reading;
+}
+
 } // namespace
 
 extern "C" {
@@ -274,6 +292,10 @@ const char* quenlith_status_message(int status) {
         return texts::kNotCapitalDate;
     case QUENLITH_MISSING_AMOUNT:
         return texts::kMissingAmount;
+    case QUENLITH_CHEQUE_REFUSED:
+        return texts::kChequeRefused;
+    case QUENLITH_BAD_TEMPLATE:
+        return texts::kBadTemplate;
     default:
         return "";
     }
@@ -474,6 +496,18 @@ void quenlith_paste_line(const char* text, std::size_t length, std::size_t* begi
           end);
 }
 
+int quenlith_paste_amount(const char* text, std::size_t length, char separator, char* out,
+                          std::size_t capacity, std::size_t* written) {
+    if (!validText(text, length) || !validSeparator(separator))
+        return badArgument(out, capacity, written);
+    try {
+        return answer(QUENLITH_OK, PasteAmount(view(text, length), separator), out, capacity,
+                      written);
+    } catch (const std::bad_alloc&) {
+        return answer(QUENLITH_NO_ROOM, texts::kNoRoom, out, capacity, written);
+    }
+}
+
 const char* quenlith_text(int id) {
     static constexpr const char* kTexts[] = {
         texts::kReminder,     texts::kNotANumber,    texts::kOtherFailure,
@@ -514,6 +548,7 @@ int quenlith_read_date(const char* text, std::size_t length, quenlith_date_readi
         reading->year = read.date.year;
         reading->month = static_cast<std::int32_t>(read.date.month);
         reading->day = static_cast<std::int32_t>(read.date.day);
+        reading->extra_zeros = read.extraZeros;
     }
     char iso[kIsoDateBytes];
     return answer(QUENLITH_OK, {iso, FormatIsoDate(read.date, iso)}, out, capacity, written);
@@ -545,6 +580,42 @@ int quenlith_date_refusal(const quenlith_date_reading* reading, char* out, std::
     read.position = static_cast<std::size_t>(reading->position);
     std::array<char, kMaxDateReportBytes> line;
     return answer(QUENLITH_OK, {line.data(), DateErrorReportTo(read, line)}, out, capacity,
+                  written);
+}
+
+int quenlith_cheque_forms(char* out, std::size_t capacity, std::size_t* written) {
+    return answer(QUENLITH_OK, BuiltinFormsJson(), out, capacity, written);
+}
+
+int quenlith_cheque_form(const char* form, std::size_t form_length, double offset_x_mm,
+                         double offset_y_mm, char* out, std::size_t capacity,
+                         std::size_t* written) {
+    if (!validText(form, form_length) || !std::isfinite(offset_x_mm) || !std::isfinite(offset_y_mm))
+        return badArgument(out, capacity, written);
+    const FormReading reading = formNamed(view(form, form_length));
+    if (!reading.form)
+        return answer(QUENLITH_BAD_TEMPLATE, reading.error, out, capacity, written);
+    return answer(QUENLITH_OK, FormJson(*reading.form, {offset_x_mm, offset_y_mm}), out, capacity,
+                  written);
+}
+
+int quenlith_cheque_layout(const char* form, std::size_t form_length, const char* fields,
+                           std::size_t fields_length, double offset_x_mm, double offset_y_mm,
+                           char* out, std::size_t capacity, std::size_t* written) {
+    if (!validText(form, form_length) || !validText(fields, fields_length) ||
+        !std::isfinite(offset_x_mm) || !std::isfinite(offset_y_mm))
+        return badArgument(out, capacity, written);
+    const FormReading reading = formNamed(view(form, form_length));
+    if (!reading.form)
+        return answer(QUENLITH_BAD_TEMPLATE, reading.error, out, capacity, written);
+    const auto values = ChequeFieldsFromJson(view(fields, fields_length));
+    if (!values)
+        return badArgument(out, capacity, written);
+    ChequeFields cheque;
+    for (std::size_t i = 0; i < kChequeFieldCount; ++i)
+        cheque[static_cast<ChequeField>(i)] = (*values)[i];
+    const ChequeLayout layout = LayOutCheque(*reading.form, cheque, {offset_x_mm, offset_y_mm});
+    return answer(layout ? QUENLITH_OK : QUENLITH_CHEQUE_REFUSED, LayoutJson(layout), out, capacity,
                   written);
 }
 

@@ -8,6 +8,9 @@ set -euo pipefail
 # own translations put the edit boxes' menus in the user's language.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fontconfig fonts-wqy-microhei
           qt6-translations-l10n)
+# msgfmt makes the programs' translations (po/); the tests' xgettext and
+# msgcmp check that they cover every text.
+packages+=(gettext)
 # The window notices its X11 windows destroyed by another program (the event
 # layouts of <xcb/xcb.h>).
 packages+=(libxcb1-dev)
@@ -67,15 +70,18 @@ if [[ ${#missing[@]} -gt 0 ]]; then
 fi
 
 # The window's end-to-end test runs the program under de_DE.UTF-8, whose
-# decimal separator is the comma.
-if [[ ${1:-test} == test ]] && ! grep -qix 'de_DE.utf-\?8' <<<"$(locale -a 2>/dev/null)"; then
-  if [[ $(id -u) -eq 0 ]]; then
-    echo "Generating the locale de_DE.UTF-8"
-    # Status 1 only reports warnings about the locale's sources.
-    localedef -i de_DE -c -f UTF-8 de_DE.UTF-8 || [[ $? -eq 1 ]]
-  else
-    echo "Missing the locale de_DE.UTF-8. Generate it with:" >&2
-    echo "  sudo localedef -i de_DE -c -f UTF-8 de_DE.UTF-8" >&2
-    exit 1
+# decimal separator is the comma; the tool's tests run it under zh_CN.UTF-8,
+# where it speaks Chinese.
+for locale in de_DE zh_CN; do
+  if [[ ${1:-test} == test ]] && ! grep -qix "$locale.utf-\\?8" <<<"$(locale -a 2>/dev/null)"; then
+    if [[ $(id -u) -eq 0 ]]; then
+      echo "Generating the locale $locale.UTF-8"
+      # Status 1 only reports warnings about the locale's sources.
+      localedef -i "$locale" -c -f UTF-8 "$locale.UTF-8" || [[ $? -eq 1 ]]
+    else
+      echo "Missing the locale $locale.UTF-8. Generate it with:" >&2
+      echo "  sudo localedef -i $locale -c -f UTF-8 $locale.UTF-8" >&2
+      exit 1
+    fi
   fi
-fi
+done

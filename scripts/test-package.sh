@@ -20,7 +20,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/deb/CMakeCache.txt)
 arch=$(dpkg --print-architecture)
 deb=build/deb/quenlith_${version}_${arch}.deb
 dev=build/deb/libquenlith-dev_${version}_${arch}.deb
-lib=build/deb/libquenlith1_${version}_${arch}.deb
+lib=build/deb/libquenlith2_${version}_${arch}.deb
 py=build/deb/python3-quenlith_${version}_all.deb
 [[ -f $deb && -f $dev && -f $lib && -f $py ]] || fail "packages not built: $(ls build/deb/*.deb 2>&1)"
 echo "built: $deb $dev $lib $py"
@@ -81,6 +81,8 @@ for path in ./usr/bin/quenlith ./usr/bin/quenlith-cli \
             ./usr/share/icons/hicolor/scalable/apps/org.quenlith.Quenlith.svg \
             ./usr/share/metainfo/org.quenlith.Quenlith.metainfo.xml \
             ./usr/share/man/man1/quenlith.1.gz ./usr/share/man/man1/quenlith-cli.1.gz \
+            ./usr/share/man/zh_CN/man1/quenlith.1.gz ./usr/share/man/zh_CN/man1/quenlith-cli.1.gz \
+            ./usr/share/locale/zh_CN/LC_MESSAGES/quenlith.mo \
             ./usr/share/doc/quenlith/copyright ./usr/share/doc/quenlith/changelog.gz; do
     grep -qxF "$path" <<<"$contents" || fail "$deb lacks $path"
 done
@@ -94,8 +96,8 @@ for path in ./usr/include/quenlith/conversion/capital_amount.h \
 done
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 lib_contents=$(dpkg-deb -c "$lib" | awk '{print $6}')
-for path in ./usr/lib/$multiarch/libquenlith.so.1 ./usr/lib/$multiarch/libquenlith.so.$version \
-            ./usr/share/doc/libquenlith1/copyright; do
+for path in ./usr/lib/$multiarch/libquenlith.so.2 ./usr/lib/$multiarch/libquenlith.so.$version \
+            ./usr/share/doc/libquenlith2/copyright; do
     grep -qxF "$path" <<<"$lib_contents" || fail "$lib lacks $path"
 done
 grep -q '\.so$\|/include/' <<<"$lib_contents" && fail "$lib holds development files"
@@ -106,15 +108,15 @@ done
 # Listed first and searched after: grep -q would stop reading at the match
 # and tar's next line would fail the pipe.
 grep -qx './symbols' <<<"$(dpkg-deb --ctrl-tarfile "$lib" | tar -t)" || fail "$lib has no symbols file"
-[[ $(dpkg-deb -f "$dev" Depends) == *"libquenlith1 (= $version)"* ]] ||
-    fail "$dev does not depend on libquenlith1 (= $version): $(dpkg-deb -f "$dev" Depends)"
+[[ $(dpkg-deb -f "$dev" Depends) == *"libquenlith2 (= $version)"* ]] ||
+    fail "$dev does not depend on libquenlith2 (= $version): $(dpkg-deb -f "$dev" Depends)"
 py_contents=$(dpkg-deb -c "$py" | awk '{print $6}')
 for path in ./usr/lib/python3/dist-packages/quenlith/__init__.py \
             ./usr/lib/python3/dist-packages/quenlith/py.typed ./usr/share/doc/python3-quenlith/copyright; do
     grep -qxF "$path" <<<"$py_contents" || fail "$py lacks $path"
 done
-[[ $(dpkg-deb -f "$py" Depends) == *"libquenlith1 (>= $version)"* ]] ||
-    fail "$py does not depend on libquenlith1: $(dpkg-deb -f "$py" Depends)"
+[[ $(dpkg-deb -f "$py" Depends) == *"libquenlith2 (>= $version)"* ]] ||
+    fail "$py does not depend on libquenlith2: $(dpkg-deb -f "$py" Depends)"
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',|' '\n' <<<"$depends" | awk '{print $1}')
 for dependency in libc6 libstdc++6 libqt6widgets6 fonts-wqy-microhei; do
@@ -154,7 +156,7 @@ local_debs=("$local_deb" "$work/$(basename "$lib")" "$work/$(basename "$py")")
 # input method's add-on, and any dependency not yet installed. Exactly these
 # are purged afterwards, whatever else changes meanwhile.
 added=$(apt-get install -s -qq --no-install-recommends "${local_debs[@]}" | awk '/^Inst /{print $2}')
-for package in quenlith libquenlith1 python3-quenlith ${fcitx5_deb:+fcitx5-quenlith} \
+for package in quenlith libquenlith2 python3-quenlith ${fcitx5_deb:+fcitx5-quenlith} \
                ${pg_deb:+postgresql-$pg_major-quenlith} ${calc_deb:+libreoffice-quenlith}; do
     grep -qx $package <<<"$added" || fail "apt would not install $package: $added"
 done
@@ -181,6 +183,9 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
 [[ $(command -v quenlith-cli) == /usr/bin/quenlith-cli ]] || fail "quenlith-cli is not /usr/bin/quenlith-cli"
 [[ $(quenlith-cli 123.45) == 壹佰贰拾叁圆肆角伍分 ]] || fail "installed quenlith-cli 123.45: $(quenlith-cli 123.45 2>&1)"
 [[ $(quenlith-cli --version) == "quenlith-cli $version" ]] || fail "--version: $(quenlith-cli --version)"
+# The installed translations, found where gettext looks without help.
+[[ $(env -u QUENLITH_LOCALEDIR LC_ALL=zh_CN.UTF-8 LANGUAGE= quenlith-cli --help | head -n 1) == 用法：* ]] ||
+    fail "installed quenlith-cli --help under zh_CN.UTF-8: $(LC_ALL=zh_CN.UTF-8 quenlith-cli --help | head -n 1)"
 [[ $(dpkg-query -W -f='${Version}' quenlith) == "$version" ]] || fail "package version"
 grep -q "<release version=\"$version\"" /usr/share/metainfo/org.quenlith.Quenlith.metainfo.xml ||
     fail "metainfo does not name release $version"

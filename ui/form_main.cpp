@@ -2,14 +2,15 @@
 
 #include "ui_form_main.h"
 
-#include "conversion/amount_to_capitals.h"
-#include "platform/information.h"
+#include "commands.h"
 #include "platform/qt/application.h"
 #include "platform/qt/clipboard.h"
 #include <quenlith/amount_field.h>
 #include <quenlith/amount_text.h>
+#include <quenlith/sheet_amount.h>
 
 #include <string>
+#include <string_view>
 
 namespace quenlith {
 
@@ -19,20 +20,46 @@ namespace {
 
 using platform::qt::Clipboard;
 using platform::qt::RunCommand;
+using ui::Field;
 
-void focusAndSelect(QLineEdit* edit) {
-    edit->setFocus();
-    edit->selectAll();
+QString qText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-char decimalSeparator() {
-    const auto* app = platform::qt::TApplication::instance();
-    return app ? app->decimalSeparator() : '.';
-}
+class QtFormView final : public ui::FormView {
+public:
+    explicit QtFormView(TFormMain& form) : m_form(form) {}
+
+    std::string Text(Field field) const override { return edit(field)->text().toStdString(); }
+    void SetText(Field field, std::string_view text) override { edit(field)->setText(qText(text)); }
+    void Focus(Field field) override { edit(field)->setFocus(); }
+    void SelectAll(Field field) override { edit(field)->selectAll(); }
+    void Click(ui::Button button) override {
+        (button == ui::Button::Change ? m_form.BtnChange : m_form.BtnClear)->click();
+    }
+    std::string StatusText() const override {
+        return m_form.StuBar->currentMessage().toStdString();
+    }
+    void SetStatusText(std::string_view text) override { m_form.StuBar->showMessage(qText(text)); }
+    void ClearClipboard() override { Clipboard().Clear(); }
+    void PutOnClipboard(std::string_view text) override { Clipboard().SetText(qText(text)); }
+    char DecimalSeparator() const override {
+        const auto* app = platform::qt::TApplication::instance();
+        return app ? app->decimalSeparator() : '.';
+    }
+    void CloseMainForm() override { FormMain->close(); }
+
+private:
+    platform::qt::TEdit* edit(Field field) const {
+        return field == Field::Amount ? m_form.EdtN : m_form.EdtC;
+    }
+
+    TFormMain& m_form;
+};
 
 } // namespace
 
-TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
+TFormMain::TFormMain(QWidget* parent) : QWidget(parent), m_view(new QtFormView(*this)) {
     Ui::TFormMain form;
     form.setupUi(this);
     LblN = form.LblN;
@@ -50,97 +77,47 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
                    Qt::WindowCloseButtonHint);
     setFixedSize(408, 187);
     EdtN->setMaxLength(static_cast<int>(kAmountFieldMaxChars));
+    // A paste of a form the tool takes (1,234.56 from a formatted cell,
+    // ¥1,234.56) goes in as its plain amount; typing keeps the grammar.
+    EdtN->SetPasteRule([](const QString& text) {
+        return QString::fromStdString(PasteAmount(text.toStdString(), decimalSeparator()));
+    });
     EdtC->setMaxLength(static_cast<int>(kResultFieldMaxChars));
     StuBar->showMessage(QString::fromUtf8(texts::kReminder));
 }
 
-void TFormMain::forgetResult() {
-    // A result left beside an amount it does not belong to would be pasted
-    // as that amount's.
-    EdtC->setText(QString());
-    if (StuBar->currentMessage() == QString::fromUtf8(texts::kCopied))
-        StuBar->showMessage(QString());
-}
+TFormMain::~TFormMain() = default;
 
 void TFormMain::BtnExitClick() {
-    RunCommand([] { FormMain->close(); });
+    RunCommand([this] { ui::Exit(*m_view); });
 }
 
 void TFormMain::BtnChangeClick() {
-    RunCommand([this] {
-        std::string result;
-        try {
-            const std::string amountText = EdtN->text().toStdString();
-            const double amount = TextToAmount(amountText, decimalSeparator());
-            AmountToCapitals(amount, result);
-            EdtC->setText(QString::fromStdString(result));
-        } catch (const EConvertError&) {
-            forgetResult();
-            platform::ShowInformation(texts::kNotANumber);
-            focusAndSelect(EdtN);
-            return;
-        } catch (...) {
-            forgetResult();
-            platform::ShowInformation(texts::kOtherFailure);
-            focusAndSelect(EdtN);
-            return;
-        }
-        if (!ConvertOK) {
-            forgetResult();
-            focusAndSelect(EdtN);
-            return;
-        }
-        focusAndSelect(EdtC);
-        Clipboard().Clear();
-        Clipboard().SetText(EdtC->text());
-        StuBar->showMessage(QString::fromUtf8(texts::kCopied));
-    });
+    RunCommand([this] { ui::Convert(*m_view); });
 }
 
 void TFormMain::BtnClearClick() {
-    RunCommand([this] {
-        EdtN->setText(QString());
-        EdtC->setText(QString());
-        // Blanked first, the line shows the contact anew (and a screen
-        // reader announces it) also when it already showed it.
-        StuBar->showMessage(QString());
-        StuBar->showMessage(QString::fromUtf8(texts::kContactLine));
-        EdtN->setFocus();
-    });
+    RunCommand([this] { ui::Clear(*m_view); });
 }
 
 void TFormMain::EdtNKeyPress(char& key) {
-    if (key == 13)
-        BtnChange->click();
+    ui::AmountKeyPress(*m_view, key);
 }
 
 void TFormMain::EdtCKeyPress(char& key) {
-    if (key == 13)
-        BtnClear->click();
+    ui::ResultKeyPress(*m_view, key);
 }
 
 void TFormMain::BtnCopyClick() {
-    RunCommand([this] {
-        if (Trim(EdtC->text().toStdString()).empty()) {
-            StuBar->showMessage(QString::fromUtf8(texts::kNothingToCopy));
-            return;
-        }
-        Clipboard().Clear();
-        Clipboard().SetText(EdtC->text());
-        focusAndSelect(EdtC);
-        // Blanked first, so that a copy right after a conversion shows its
-        // notice anew instead of leaving the line as it was.
-        StuBar->showMessage(QString());
-        StuBar->showMessage(QString::fromUtf8(texts::kCopied));
-    });
+    RunCommand([this] { ui::Copy(*m_view); });
 }
 
 void TFormMain::EdtNPasteRefused() {
-    StuBar->showMessage(QString::fromUtf8(texts::kPasteTooLong));
+    ui::PasteRefused(*m_view, Field::Amount);
 }
 
 void TFormMain::EdtCPasteRefused() {
-    StuBar->showMessage(QString::fromUtf8(texts::kResultPasteTooLong));
+    ui::PasteRefused(*m_view, Field::Result);
 }
 
 QIcon ProgramIcon() {

@@ -10,13 +10,20 @@
 #include <QStatusBar>
 #include <QWidget>
 
+#include <memory>
+
 namespace quenlith {
+
+namespace ui {
+class FormView;
+}
 
 class TFormMain : public QWidget {
     Q_OBJECT
 
 public:
     explicit TFormMain(QWidget* parent = nullptr);
+    ~TFormMain() override;
 
     // The controls, built from form_main.ui and bound here by name.
     platform::qt::TLabel* LblN = nullptr;
@@ -48,9 +55,8 @@ public slots:
     void EdtCPasteRefused();
 
 private:
-    // After a refused amount: no result of an earlier amount stays in
-    // EdtC, and no notice says one was copied. The clipboard keeps it.
-    void forgetResult();
+    // The controls and Qt's services as the commands (ui/commands.h) see them.
+    std::unique_ptr<ui::FormView> m_view;
 };
 
 // The one instance, set when the application creates the window.

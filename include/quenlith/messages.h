@@ -44,6 +44,10 @@ inline constexpr char kNotCapitalDate[] = "不是正确的大写日期";
 inline constexpr char kMissingAmount[] = "系统提示：没有金额数据，这个值是空值";
 // A date in figures that is not a real day in the form YYYY-MM-DD.
 inline constexpr char kNotADate[] = "系统提示：请输入正确的日期，写作年-月-日，如2026-01-15";
+// A date in figures with the year last, whose day and month could be
+// either way round.
+inline constexpr char kAmbiguousDate[] =
+    "系统提示：年份写在最后的日期可以有两种读法（月/日或日/月），请写作年-月-日，如2026-01-15";
 
 // The check of a capital text against the amount in figures (核对).
 inline constexpr char kCheckMatches[] = "与金额数字相符";
@@ -55,6 +59,9 @@ inline constexpr char kCheckFigures[] = "金额数字";
 inline constexpr char kSeparatorMisplaced[] =
     "系统提示：千位分隔符的位置不对，整数部分应从右往左每三位一组，如1,234,567.89";
 inline constexpr char kTwoSigns[] = "系统提示：金额有两个正负号";
+inline constexpr char kParenthesis[] = "系统提示：金额的括号不成对";
+inline constexpr char kForeignCurrency[] =
+    "系统提示：金额只能是人民币，货币只能写一次：¥、￥、RMB、CNY或元";
 // A narrow column shows a long number as 1.23457E+11, and an export keeps
 // only what the column showed.
 inline constexpr char kScientific[] =
@@ -62,6 +69,54 @@ inline constexpr char kScientific[] =
 
 // A capital amount that reads, but as another amount than the one in figures beside it.
 inline constexpr char kCapitalsDiffer[] = "大写金额与小写金额不符";
+
+// Cheques (<quenlith/cheque.h>). A refusal is the field's name, "：" and
+// one of these reasons; the C interface's outcomes for cheques.
+inline constexpr char kChequeRefused[] = "支票有内容不能打印";
+inline constexpr char kBadTemplate[] = "支票模板有误";
+inline constexpr char kChequeMissing[] = "没有填写";
+inline constexpr char kChequeNotADate[] = "不是日期，请写作2026-01-15或贰零贰陆年零壹月壹拾伍日";
+// The years of the form, first and last, go between the three parts.
+inline constexpr char kChequeYears[] = "这种支票只能填";
+inline constexpr char kChequeYearsTo[] = "年至";
+inline constexpr char kChequeYearsEnd[] = "年的日期";
+inline constexpr char kChequeNotPositive[] = "支票金额须大于零";
+// The largest amount the boxes hold follows.
+inline constexpr char kChequeTooManyDigits[] = "金额位数超过支票上的小写金额格，最多可写";
+// The smallest size in points goes between the two parts.
+inline constexpr char kChequeTooLong[] = "太长，缩到最小字号";
+inline constexpr char kChequeTooLongEnd[] = "磅也超出支票上的格子";
+// A template that cannot be used: kTemplateError, where (the key's path)
+// and what is wrong with it.
+inline constexpr char kTemplateError[] = "模板有误：";
+inline constexpr char kTemplateNotJson[] = "不是正确的JSON，错在第";
+inline constexpr char kTemplateNotJsonEnd[] = "个字节";
+inline constexpr char kTemplateNotObject[] = "应是一个JSON对象";
+inline constexpr char kTemplateMissing[] = "缺少这一项";
+inline constexpr char kTemplateUnknownKey[] = "不认识这一项";
+inline constexpr char kTemplateNotNumber[] = "应是一个数";
+inline constexpr char kTemplateNotText[] = "应是文字";
+inline constexpr char kTemplateNotList[] = "应是一个列表";
+inline constexpr char kTemplateNotRect[] = "应是四个数：左、上、宽、高（毫米）";
+inline constexpr char kTemplateNotLine[] = "应是四个数：起点左、上，终点左、上（毫米）";
+inline constexpr char kTemplateNotPoint[] = "应是两个数：左、上（毫米）";
+inline constexpr char kTemplateNotPositive[] = "应大于零";
+inline constexpr char kTemplateOutsidePaper[] = "超出了纸张";
+inline constexpr char kTemplateOverlaps[] = "与另一个格子重叠：";
+inline constexpr char kTemplateUnknownContent[] =
+    "不认识的内容，应是date_capitals、date_figures、payee、amount_capitals、"
+    "amount_figures、amount_boxes、purpose、account或bank";
+inline constexpr char kTemplateUnknownAlign[] = "应是left、center或right";
+inline constexpr char kTemplateMinAboveSize[] = "最小字号大于字号";
+inline constexpr char kTemplateSizeTooTall[] = "字号太大，格子的高度放不下";
+inline constexpr char kTemplateSizeTooWide[] = "字号太大，金额格的一列放不下一个数字";
+inline constexpr char kTemplateColumnsMissing[] = "小写金额格要有columns，至少三列（元角分）";
+inline constexpr char kTemplateColumnsElsewhere[] = "只有小写金额格（amount_boxes）才有columns";
+inline constexpr char kTemplateYears[] = "应是两个年份：起、止，都在1至9999之间，起不晚于止";
+inline constexpr char kTemplateNoBoxes[] = "没有一个格子";
+// A form named that is none of the built-in ones; the name follows.
+inline constexpr char kTemplateUnknownName[] = "没有这种内置支票：";
+inline constexpr char kTemplateUnknownPrinted[] = "应有line、rect或label之一";
 
 // A text that was refused, in the form the window's messages take, with
 // the character at fault (counted from 1) when there is one:

@@ -27,8 +27,17 @@
 #include <stddef.h>
 #include <stdint.h>
 
+/* On Windows the functions come from quenlith.dll through its import library
+ * unless the program links the static core, which says so with
+ * QUENLITH_STATIC; the DLL itself is built with QUENLITH_BUILDING_DLL. */
 #if defined(_WIN32) || defined(__CYGWIN__)
+#if defined(QUENLITH_STATIC)
 #define QUENLITH_API
+#elif defined(QUENLITH_BUILDING_DLL)
+#define QUENLITH_API __declspec(dllexport)
+#else
+#define QUENLITH_API __declspec(dllimport)
+#endif
 #elif defined(__GNUC__)
 #define QUENLITH_API __attribute__((visibility("default")))
 #else
@@ -57,7 +66,11 @@ enum quenlith_status {
     QUENLITH_NOT_CAPITAL_DATE = 9,
     /* no amount at all: a NaN, which spreadsheets and data frames use for an
        empty cell */
-    QUENLITH_MISSING_AMOUNT = 10
+    QUENLITH_MISSING_AMOUNT = 10,
+    /* a cheque that cannot be printed as filled in; `out` lists why, field by field */
+    QUENLITH_CHEQUE_REFUSED = 11,
+    /* a cheque form template that is not one (JSON or what it says) */
+    QUENLITH_BAD_TEMPLATE = 12
 };
 
 /* Writing style bits; 0 is the window's style (圆, 整, no prefix, no
@@ -106,7 +119,7 @@ enum quenlith_read_error {
 #define QUENLITH_AMOUNT_CAPACITY 32
 #define QUENLITH_STYLE_CAPACITY 64
 
-/* The library's version, "1.1.0". */
+/* The library's version, such as "2.0.0". */
 QUENLITH_API const char* quenlith_version(void);
 
 /* The Chinese message of a status, NUL-terminated and static; "" for a
@@ -269,6 +282,16 @@ QUENLITH_API int quenlith_amount_field_fits(size_t kept, size_t inserted);
  * [*begin, *end) of `text`. */
 QUENLITH_API void quenlith_paste_line(const char* text, size_t length, size_t* begin, size_t* end);
 
+/* The text a paste puts into the amount field, in `out`: the paste line
+ * above, and when that is no amount the field's grammar takes but a form
+ * quenlith-cli takes (1,234.56, ¥1,234.56, (1,234.56), RMB 12, full-width
+ * digits), its bare number with `separator` and every digit kept:
+ * "¥1,234.56" -> "1234.56", "(2.675)" -> "-2.675". Any other line as it
+ * is. A separator that could be taken for part of a number:
+ * QUENLITH_BAD_ARGUMENT. */
+QUENLITH_API int quenlith_paste_amount(const char* text, size_t length, char separator, char* out,
+                                       size_t capacity, size_t* written);
+
 /* The window's texts, NUL-terminated and static; "" for an unknown id. */
 enum quenlith_text_id {
     QUENLITH_TEXT_REMINDER = 0,             /* the status line at start */
@@ -315,17 +338,29 @@ enum quenlith_date_error {
 QUENLITH_API int quenlith_date(int year, int month, int day, char* out, size_t capacity,
                                size_t* written);
 
+/* A 零 the bill practice accepts in front of a month or day that the rule
+ * writes without one (零叁月, 零壹拾伍日): bits of
+ * quenlith_date_reading.extra_zeros. */
+enum quenlith_date_extra_zero {
+    QUENLITH_DATE_EXTRA_ZERO_MONTH = 1,
+    QUENLITH_DATE_EXTRA_ZERO_DAY = 2
+};
+
 /* What quenlith_read_date found. Fixed size on every platform. */
 typedef struct quenlith_date_reading {
     uint64_t position; /* the character (from 1) where the text goes wrong; 0 when read */
     int32_t year;      /* the date read; 0 on a refusal */
     int32_t month;
     int32_t day;
-    int32_t error; /* enum quenlith_date_error */
+    int32_t error;        /* enum quenlith_date_error */
+    uint32_t extra_zeros; /* enum quenlith_date_extra_zero bits of a date read */
+    int32_t reserved;     /* 0 */
 } quenlith_date_reading;
 
-/* Reads a capital date strictly: exactly what quenlith_date writes, with
- * the traditional forms of the digits that quenlith_read takes (貳, 陸).
+/* Reads a capital date: what quenlith_date writes, with the traditional
+ * forms of the digits that quenlith_read takes (貳, 陸), and with a 零 in
+ * front of a month or day that the rule writes without one, which
+ * `reading->extra_zeros` reports; a missing 零 or 壹 (壹月, 拾伍日) is refused.
  * On QUENLITH_OK `out` holds the ISO date ("2026-01-15") and `*reading`
  * the year, month and day; on QUENLITH_NOT_CAPITAL_DATE `out` holds the
  * reason (缺少“零”, 这个月没有这一天) and `reading->error`,
@@ -348,6 +383,54 @@ QUENLITH_API int quenlith_read_refusal(const quenlith_reading* reading, const ch
  * 系统提示：第6个字：缺少“零”. */
 QUENLITH_API int quenlith_date_refusal(const quenlith_date_reading* reading, char* out,
                                        size_t capacity, size_t* written);
+
+/* ---- Cheques printed on the bank's form ---- */
+
+/* A cheque form template is either the name of a built-in form ("转账支票",
+ * "现金支票") or the template itself as JSON (the format is in the
+ * README). Answers are JSON (UTF-8), with lengths in millimetres from the
+ * form's top left corner ("x_mm", "y_mm", "width_mm", "height_mm") and font
+ * sizes in points ("size_pt"). There is no fixed room that suffices: on
+ * QUENLITH_NO_ROOM, `*written` is the room needed. */
+
+/* The built-in templates as a JSON array of template objects, in the
+ * format a user template is written in: [{"name":"转账支票",...},...]. */
+QUENLITH_API int quenlith_cheque_forms(char* out, size_t capacity, size_t* written);
+
+/* The form `form` names, read and checked, for a preview or a test print:
+ * {"name":…,"width_mm":…,"height_mm":…,"first_year":…,"last_year":…,
+ *  "boxes":[{"name":"收款人","content":"payee","field":"payee","x_mm":…,
+ *            "y_mm":…,"width_mm":…,"height_mm":…,"align":"left",
+ *            "size_pt":…,"min_size_pt":…,"columns":[…]}…],
+ *  "printed":[{"kind":"line"|"rect"|"label","x_mm":…,"y_mm":…,"width_mm":…,
+ *              "height_mm":…,"text":…,"size_pt":…}…],
+ *  "marks":[{"x_mm":…,"y_mm":…}…]}
+ * where the marks (the crosses of a test print at every box's corners) are
+ * moved by the calibration offset (`offset_x_mm` right, `offset_y_mm` down).
+ * QUENLITH_BAD_TEMPLATE: `out` holds the reason as text. */
+QUENLITH_API int quenlith_cheque_form(const char* form, size_t form_length, double offset_x_mm,
+                                      double offset_y_mm, char* out, size_t capacity,
+                                      size_t* written);
+
+/* Lays out a cheque on the form `form` names. `fields` is a JSON object of
+ * strings keyed date, payee, amount, purpose, account, bank (or 出票日期,
+ * 收款人, 金额, 用途, 出票人账号, 付款行名称); a missing key is an empty
+ * field. The date is ISO or capitals, the amount as a bank export writes
+ * it (1,234.56, ¥1234.56). QUENLITH_OK:
+ *   {"texts":[{"text":"贰零贰陆年零壹月壹拾伍日","box":"出票日期",
+ *              "content":"date_capitals","field":"date","x_mm":…,"y_mm":…,
+ *              "width_mm":…,"height_mm":…,"box_x_mm":…,"box_y_mm":…,
+ *              "box_width_mm":…,"box_height_mm":…,"size_pt":…}…]}
+ * every position moved by the calibration offset; the text's rectangle is
+ * drawn from its left and the top of its em box. QUENLITH_CHEQUE_REFUSED:
+ *   {"refusals":[{"field":"amount","label":"金额","box":"",
+ *                 "message":"金额须大于零"}…]}
+ * QUENLITH_BAD_TEMPLATE: `out` holds the reason as text;
+ * QUENLITH_BAD_ARGUMENT: `fields` is no JSON object of strings. */
+QUENLITH_API int quenlith_cheque_layout(const char* form, size_t form_length, const char* fields,
+                                        size_t fields_length, double offset_x_mm,
+                                        double offset_y_mm, char* out, size_t capacity,
+                                        size_t* written);
 
 #ifdef __cplusplus
 } /* extern "C" */

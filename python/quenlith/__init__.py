@@ -1,6 +1,6 @@
 """Amounts in yuan and cheque dates as Chinese financial capital numerals, and back.
 
-A thin layer over the C interface of libquenlith.so.1 (``<quenlith/quenlith.h>``)
+A thin layer over the C interface of libquenlith.so.2 (``<quenlith/quenlith.h>``)
 through ctypes: every rule (parsing, rounding, styles, reading, messages) is
 the library's, so this module writes and reads exactly as the Quenlith window,
 tool and page do.
@@ -28,7 +28,7 @@ written, CapitalsError for a text that is not a capital amount, DateError
 for one that is not a capital date, StyleError for a bad style; each carries
 the library's Chinese ``message``.
 
-The library is looked up as libquenlith.so.1 on the loader's path, or at the
+The library is looked up as libquenlith.so.2 on the loader's path, or at the
 path in the environment variable QUENLITH_LIBRARY (a build tree, say).
 """
 
@@ -65,7 +65,7 @@ Amount = Union[str, int, Decimal, float, numbers.Real]
 
 # ---- The library and its functions ----
 
-_lib = ctypes.CDLL(os.environ.get("QUENLITH_LIBRARY") or "libquenlith.so.1")
+_lib = ctypes.CDLL(os.environ.get("QUENLITH_LIBRARY") or "libquenlith.so.2")
 
 
 class _Reading(ctypes.Structure):
@@ -705,6 +705,8 @@ class _DateReading(ctypes.Structure):
         ("month", ctypes.c_int32),
         ("day", ctypes.c_int32),
         ("error", ctypes.c_int32),
+        ("extra_zeros", ctypes.c_uint32),
+        ("reserved", ctypes.c_int32),
     ]
 
 
@@ -754,5 +756,5 @@ def read_date(text: str) -> datetime.date:
 
 
 def version() -> str:
-    """The library's version, such as '1.1.0'."""
+    """The library's version, such as '2.0.0'."""
     return _version().decode()  # type: ignore[union-attr]

@@ -46,7 +46,8 @@ def test_every_day_of_a_leap_and_a_century_year_there_and_back():
         ("贰零贰陆年零壹月拾伍日", 9, "“拾”前缺少“壹”"),
         ("贰零贰陆年叁月壹拾日", 8, "缺少“零”"),
         ("贰零贰陆年零贰月叁拾日", 9, "这个月没有这一天"),
-        ("贰零贰陆年零叁月零伍日", 6, "多余的“零”"),
+        ("贰零贰陆年零零叁月零伍日", 7, "多余的“零”"),
+        ("贰零贰陆年壹拾月零伍日", 6, "缺少“零”"),
         ("贰零贰年零壹月零伍日", 4, "年份须逐位写出四个数字"),
         ("贰零贰陆年零壹月零伍日。", 12, "日期已结束，后面还有文字"),
         ("2026-01-15", 1, "日期只能由大写数字、“拾”和“年”“月”“日”写成"),
@@ -74,6 +75,10 @@ def test_read_date_refusals_carry_the_tools_line(text, line):
     with pytest.raises(quenlith.DateError) as error:
         quenlith.read_date(text)
     assert error.value.line == line
+
+
+def test_read_date_takes_a_zero_in_front_where_none_is_written():
+    assert quenlith.read_date("贰零贰陆年零叁月零壹拾伍日") == datetime.date(2026, 3, 15)
 
 
 def test_read_date_takes_the_traditional_forms():

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# The binary interface of libquenlith.so.1 against the committed baseline:
+# The binary interface of libquenlith.so.2 against the committed baseline:
 # an incompatible change (a symbol removed, a type or signature changed)
 # fails unless the soname changed with it; additions pass and are shown.
 # The exported symbols must also be those of the Debian symbols file.
 # Usage: check.sh BASELINE.abi LIBRARY HEADERS_DIR SYMBOLS_FILE
 # A new baseline after a deliberate change:
 #   abidw --no-corpus-path --drop-private-types --headers-dir include/quenlith \
-#         --out-file abi/libquenlith.so.1.abi build/ci/conversion/libquenlith.so.1
+#         --out-file abi/libquenlith.so.2.abi build/ci/conversion/libquenlith.so.2
 set -u
 baseline=$1 library=$2 headers=$3 symbols=$4
 fail() { echo "FAIL: $*"; exit 1; }
@@ -54,11 +54,11 @@ fi
 
 # The symbols file lists exactly what the library exports.
 nm -D --defined-only --with-symbol-versions "$library" | awk '{print $3}' | sed 's/@@/@/' |
-    sed 's/^QUENLITH_1$/QUENLITH_1@QUENLITH_1/' | sort >"$work/exported"
+    sed 's/^QUENLITH_2$/QUENLITH_2@QUENLITH_2/' | sort >"$work/exported"
 sed -n 's/^ \([^ ]*\) .*/\1/p' "$symbols" | sort >"$work/listed"
 diff -u "$work/listed" "$work/exported" >"$work/diff" ||
     fail "packaging symbols file and library differ: $(cat "$work/diff")"
-grep -v -e '^quenlith_' -e '^_ZN8quenlith' -e '^_ZT[ISV]N8quenlith' -e '^QUENLITH_1@' \
-    "$work/exported" >"$work/foreign" && fail "exported beyond the API: $(cat "$work/foreign")"
+grep -v -e '^quenlith_' -e '^QUENLITH_2@' \
+    "$work/exported" >"$work/foreign" && fail "exported beyond the C interface: $(cat "$work/foreign")"
 
 echo "ok: abi"

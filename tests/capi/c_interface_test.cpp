@@ -1,4 +1,4 @@
-// The C interface as a C caller sees it, linked against libquenlith.so.1.
+// The C interface as a C caller sees it, linked against libquenlith.so.2.
 #include <quenlith/quenlith.h>
 
 #include <quenlith/conversion/capital_amount.h>
@@ -573,6 +573,41 @@ TEST(CInterface, AmountTextsAndTheAmountField) {
     EXPECT_EQ(quenlith_amount_field_fits(10, 7), 0);
 }
 
+// A paste of any form the tool takes inserts the bare amount; the answer
+// goes into the caller's room like every other.
+TEST(CInterface, PastesTheBareAmount) {
+    const struct {
+        std::string_view pasted;
+        char separator;
+        std::string_view inserted;
+    } cases[] = {
+        {"1,234.56", '.', "1234.56"},       {"¥1,234.56\r\n", '.', "1234.56"},
+        {"１２３４．５６", '.', "1234.56"}, {"(RMB 2.675)", '.', "-2.675"},
+        {"1,234.56", ',', "1234,56"},       {" 12.5 ", '.', "12.5"},
+        {"1,23.4", '.', "1,23.4"},
+    };
+    for (const auto& c : cases) {
+        char out[QUENLITH_AMOUNT_CAPACITY];
+        std::size_t written = 0;
+        EXPECT_EQ(quenlith_paste_amount(c.pasted.data(), c.pasted.size(), c.separator, out,
+                                        sizeof out, &written),
+                  QUENLITH_OK)
+            << c.pasted;
+        EXPECT_EQ(std::string_view(out, written), c.inserted) << c.pasted;
+    }
+    char out[4];
+    std::size_t written = 0;
+    EXPECT_EQ(quenlith_paste_amount("¥1,234.56", 10, '.', out, sizeof out, &written),
+              QUENLITH_NO_ROOM);
+    EXPECT_EQ(written, 7u);
+    char message[QUENLITH_CAPITALS_CAPACITY];
+    EXPECT_EQ(quenlith_paste_amount("1", 1, '5', message, sizeof message, &written),
+              QUENLITH_BAD_ARGUMENT);
+    EXPECT_EQ(quenlith_paste_amount(nullptr, 1, '.', message, sizeof message, &written),
+              QUENLITH_BAD_ARGUMENT);
+    EXPECT_EQ(std::string_view(message, written), quenlith::texts::kBadArgument);
+}
+
 TEST(CInterface, TextsAndStatusMessages) {
     using namespace quenlith::texts;
     // By name: the page asks for QUENLITH_TEXT_RANGE, whatever its number.
@@ -605,9 +640,9 @@ TEST(CInterface, TextsAndStatusMessages) {
     EXPECT_STREQ(quenlith_status_message(QUENLITH_BAD_STYLE), kBadStyle);
     EXPECT_STREQ(quenlith_status_message(QUENLITH_MISSING_AMOUNT), kMissingAmount);
     std::set<std::string> distinct;
-    for (int status = QUENLITH_OK; status <= QUENLITH_MISSING_AMOUNT; ++status)
+    for (int status = QUENLITH_OK; status <= QUENLITH_BAD_TEMPLATE; ++status)
         distinct.insert(quenlith_status_message(status));
-    EXPECT_EQ(distinct.size(), std::size_t{QUENLITH_MISSING_AMOUNT + 1});
+    EXPECT_EQ(distinct.size(), std::size_t{QUENLITH_BAD_TEMPLATE + 1});
     EXPECT_FALSE(distinct.contains(""));
     EXPECT_STREQ(quenlith_status_message(999), "");
 

@@ -32,7 +32,7 @@ aligned_lines)
     expect_eq "$(wc -l <"$work/out")" 7 "output lines"
     expect_eq "$err" "quenlith-cli: line 2: 系统提示：请输入正确的金额数据
 quenlith-cli: line 3: 系统提示：本软件只能将小于十万亿元的小写金额转换为大写
-quenlith-cli: line 4: 错误提示：请检查您是否输入了正确的金额数据
+quenlith-cli: line 4: 系统提示：本软件只能将小于十万亿元的小写金额转换为大写
 quenlith-cli: line 5: 系统提示：请输入正确的金额数据" "stderr"
     ;;
 arguments)
@@ -149,8 +149,18 @@ zero_yuan)
     expect_eq "$out" $'零圆整\n零圆壹角整\n零圆零壹分\n零圆壹角贰分\n伍圆整\n负零圆伍角整\n零圆整' "--zero-yuan"
     run /dev/null --prefix --unit 元 --zero-yuan 0 0.3
     expect_eq "$out" $'人民币零元整\n人民币零元叁角整' "with 人民币 and 元"
-    run /dev/null --prefix --unit 元 0 0.3
-    expect_eq "$out" $'人民币零\n人民币叁角整' "default unchanged"
+    # 人民币零 is no written amount: behind 人民币 zero has its unit and
+    # closing word in any style; without 人民币 the default keeps 零.
+    run /dev/null --prefix --unit 元 0 0.3 -0.001
+    expect_eq "$out" $'人民币零元整\n人民币叁角整\n人民币零元整' "with 人民币, without --zero-yuan"
+    run /dev/null --style '人民币 正' 0
+    expect_eq "$out" '人民币零圆正' "with 人民币 and 正"
+    run /dev/null 0 -0.001
+    expect_eq "$out" $'零\n零' "default unchanged"
+    run /dev/null --read --show-style 人民币零元整 人民币零
+    expect_eq "$status" 1 "reading 人民币零"
+    expect_eq "$out" $'0.00\t元 人民币' "reading zero with 人民币"
+    expect_eq "$err" "quenlith-cli: argument 2: 系统提示：第5个字：缺少“圆”或“元”" "人民币零 refused"
     # What it writes reads back, with the style.
     "$cli" --zero-yuan --unit 元 0.12 0.01 >"$work/capitals"
     run "$work/capitals" --read --show-style
@@ -218,7 +228,7 @@ quenlith-cli: line 2: 系统提示：第9个字：这个月没有这一天
 quenlith-cli: line 3: 系统提示：第9个字：“拾”前缺少“壹”
 quenlith-cli: line 4: 系统提示：空行，没有大写日期" "--read-date refusals stderr"
     # Dates take no style, and one mode at a time.
-    for args in "--date --unit 元" "--read-date --zero-yuan" "--date --read" "--read-date --date" "--date --show-style"; do
+    for args in "--date --unit 元" "--read-date --zero-yuan" "--date --read" "--read-date --date" "--date --show-style" "--date --window-rounding"; do
         # shellcheck disable=SC2086
         run /dev/null $args 2026-01-15
         expect_eq "$status:$out" "2:" "usage error of $args"
@@ -265,7 +275,8 @@ quenlith-cli: line 6: 系统提示：第4个字：金额超出范围，须小于
     # NUL bytes, invalid UTF-8 and a megabyte line are bad texts like any other.
     { printf '壹\000圆整\n\xe5\xa3\n'; head -c 3000000 /dev/zero | tr '\0' 'x'; printf '\n'
       for ((i = 0; i < 100000; i++)); do printf '壹圆整'; done; printf '\n壹圆整'; } >"$work/in"
-    run "$work/in" --read
+    # (Named UTF-8: a line that is GB18030 would end the run otherwise.)
+    run "$work/in" --read --encoding UTF-8
     expect_eq "$status" 1 "hostile exit status"
     expect_eq "$out" $'\n\n\n\n1.00' "hostile stdout"
     expect_eq "$(cut -d: -f2- "$work/err")" " line 1: 系统提示：第2个字：不是大写数字或单位
@@ -328,7 +339,8 @@ sheet_forms)
     # The forms spreadsheets and bank exports write, as arguments and lines.
     forms=(1,234.56 ¥1234.56 ￥1,234.56 '¥ 1,234.56' 1234.56元 '1,234.56 元' １２３４．５６
            １，２３４．５６ $'\t1,234.56 ' '　1,234.56　' -¥1,234.56 ¥-1,234.56 －１，２３４．５６元
-           +1,234,567 2.675 ¥2.675)
+           +1,234,567 2.675 ¥2.675 '(1,234.56)' 'RMB 1,234.56' cny1234.56 '1234.56 CNY'
+           1,234.56- '1 234.56' $'1\u00a0234.56' $'1\u202f234.56' '(RMB 1 234.56)')
     run /dev/null -- "${forms[@]}"
     expect_eq "$status" 0 "exit status"
     expect_eq "$err" "" "stderr"
@@ -347,13 +359,77 @@ $a
 负$a
 负$a
 壹佰贰拾叁万肆仟伍佰陆拾柒圆整
-贰圆陆角柒分
-贰圆陆角柒分"
+贰圆陆角捌分
+贰圆陆角捌分
+负$a
+$a
+$a
+$a
+负$a
+$a
+$a
+$a
+负$a"
     expect_eq "$out" "$expected" "arguments"
     printf '%s\r\n' "${forms[@]}" >"$work/in"
     run "$work/in"
     expect_eq "$status" 0 "lines exit status"
     expect_eq "$out" "$expected" "lines"
+    ;;
+rounding)
+    # Past two decimals the digits round half away from zero, as a
+    # spreadsheet's ROUND; --window-rounding rounds the double as the window.
+    amounts=(1.005 0.015 2.675 -2.675 '¥1,000.125' 0.0049 9999999999999.994)
+    run /dev/null -- "${amounts[@]}"
+    expect_eq "$status" 0 "exit status"
+    digits=$'壹圆零壹分\n贰分\n贰圆陆角捌分\n负贰圆陆角捌分\n壹仟圆壹角叁分\n零\n玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分'
+    expect_eq "$out" "$digits" "digits"
+    printf '%s\n' "${amounts[@]}" >"$work/in"
+    run "$work/in"
+    expect_eq "$out" "$digits" "lines"
+    printf '1.005\n"2.675"\n' >"$work/in"
+    run "$work/in" --csv 1
+    expect_eq "$out" $'1.005,壹圆零壹分\n"2.675",贰圆陆角捌分' "CSV cells"
+    run /dev/null --window-rounding -- "${amounts[@]}"
+    expect_eq "$status" 0 "window exit status"
+    expect_eq "$out" $'壹圆整\n壹分\n贰圆陆角柒分\n负贰圆陆角柒分\n壹仟圆壹角叁分\n零\n玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分' "window"
+    run /dev/null 9999999999999.995
+    expect_eq "$status" 1 "past the range on the digits"
+    expect_eq "$err" "quenlith-cli: argument 1: 系统提示：本软件只能将小于十万亿元的小写金额转换为大写" "range"
+    ;;
+date_forms)
+    # The forms spreadsheets export, as arguments, lines and CSV cells; the
+    # year last could be read two ways and is refused saying so.
+    d=贰零贰陆年零壹月壹拾伍日
+    run /dev/null --date 2026/1/15 2026/01/15 2026.1.15 2026年1月15日 1/15/2026 15/01/2026 2026/2/29
+    expect_eq "$status" 1 "--date status"
+    expect_eq "$out" "$d
+$d
+$d
+$d" "--date forms"
+    expect_eq "$(wc -l <"$work/out")" 7 "--date lines"
+    amb=系统提示：年份写在最后的日期可以有两种读法（月/日或日/月），请写作年-月-日，如2026-01-15
+    expect_eq "$err" "quenlith-cli: argument 5: $amb
+quenlith-cli: argument 6: $amb
+quenlith-cli: argument 7: 系统提示：请输入正确的日期，写作年-月-日，如2026-01-15" "--date refusals"
+    printf 'no,date\r\n1,2026/1/15\r\n2,2026年1月15日\r\n3,1/15/2026\r\n' >"$work/in"
+    run "$work/in" --csv 2 --date
+    expect_eq "$status" 1 "CSV status"
+    expect_eq "$out" $'no,date,\r\n1,2026/1/15,'"$d"$'\r\n2,2026年1月15日,'"$d"$'\r\n3,1/15/2026,\r' "CSV"
+    [[ "$err" == *"row 4, column 2"*"$amb"* ]] || fail "CSV refusal: $err"
+    # A 零 in front where the rule writes none is read, and shown on request.
+    texts=(贰零贰陆年零叁月零伍日 贰零贰陆年零壹拾壹月零伍日 贰零贰陆年叁月零壹拾伍日
+           贰零贰陆年零壹月壹拾伍日 贰零贰陆年壹拾月零伍日 贰零贰陆年零壹月拾伍日 贰零贰陆年壹月零伍日)
+    run /dev/null --read-date "${texts[@]}"
+    expect_eq "$status" 1 "--read-date status"
+    expect_eq "$out" $'2026-03-05\n2026-11-05\n2026-03-15\n2026-01-15' "--read-date"
+    expect_eq "$(wc -l <"$work/out")" 7 "--read-date lines"
+    expect_eq "$err" "quenlith-cli: argument 5: 系统提示：第6个字：缺少“零”
+quenlith-cli: argument 6: 系统提示：第9个字：“拾”前缺少“壹”
+quenlith-cli: argument 7: 系统提示：第6个字：缺少“零”" "--read-date refusals"
+    run /dev/null --read-date --show-style "${texts[@]:0:4}" 贰零贰陆年零叁月零壹拾伍日
+    expect_eq "$status" 0 "--show-style status"
+    expect_eq "$out" $'2026-03-05\t月前加零\n2026-11-05\t月前加零\n2026-03-15\t日前加零\n2026-01-15\t\n2026-03-15\t月前加零 日前加零' "--show-style"
     ;;
 sheet_refusals)
     # What could be read two ways is refused, each with its reason.
@@ -373,6 +449,15 @@ quenlith-cli: line 7: $sci
 quenlith-cli: line 8: $sci
 quenlith-cli: line 9: 系统提示：请输入正确的金额数据
 quenlith-cli: line 10: 系统提示：请输入正确的金额数据" "stderr"
+    # The bank forms' own refusals.
+    cur=系统提示：金额只能是人民币，货币只能写一次：¥、￥、RMB、CNY或元
+    run /dev/null -- '(5' 'USD 5' 'RMB 5 CNY' '(-5)' '12 3456'
+    expect_eq "$status" 1 "bank forms exit status"
+    expect_eq "$err" "quenlith-cli: argument 1: 系统提示：金额的括号不成对
+quenlith-cli: argument 2: $cur
+quenlith-cli: argument 3: $cur
+quenlith-cli: argument 4: 系统提示：金额有两个正负号
+quenlith-cli: argument 5: $sep" "bank forms stderr"
     ;;
 encoding)
     # GB18030 in and out: the amounts' forms and the capitals both ways.
@@ -416,7 +501,7 @@ quenlith-cli: row 6, column 2: $sci" "stderr, column $column"
     cmp -s "$work/out" "$work/expected.gb" || fail "GB18030: $(diff <(iconv -f GB18030 "$work/out" | cat -A) <(cat -A "$fixtures/bank.expected.csv"))"
     # The mark before the first cell is no part of its name or amount.
     printf '\xef\xbb\xbfamount,x\r\n12,y\r\n' >"$work/in"
-    printf '\xef\xbb\xbfamount,大写金额,x\r\n12,壹拾贰圆整,y\r\n' >"$work/expected"
+    printf '\xef\xbb\xbfamount,amount大写,x\r\n12,壹拾贰圆整,y\r\n' >"$work/expected"
     run "$work/in" --csv amount --header
     cmp -s "$work/out" "$work/expected" || fail "mark before the named column: $(cat -A "$work/out")"
     iconv -t GB18030 "$work/in" >"$work/in.gb"
@@ -441,7 +526,7 @@ quenlith-cli: row 6, column 2: $sci" "stderr, column $column"
     printf 'no,date\r\n1,2026-01-15\r\n2,2026-02-29\r\n' >"$work/in"
     run "$work/in" --csv date --header --date
     expect_eq "$status" 1 "--date exit status"
-    expect_eq "$out" $'no,date,日期\r\n1,2026-01-15,贰零贰陆年零壹月壹拾伍日\r\n2,2026-02-29,\r' "--date"
+    expect_eq "$out" $'no,date,date大写\r\n1,2026-01-15,贰零贰陆年零壹月壹拾伍日\r\n2,2026-02-29,\r' "--date"
     expect_eq "$(cut -d: -f2 "$work/err")" " row 3, column 2" "--date stderr"
     printf '"贰零贰陆年零壹拾月零贰拾日",x\n' >"$work/in"
     run "$work/in" --csv 1 --read-date
@@ -477,7 +562,7 @@ quenlith-cli: row 2, column 1: 系统提示：请输入正确的金额数据' "o
     expect_eq "$err" "quenlith-cli: row 1, column 1: 系统提示：请输入正确的金额数据" "long cell stderr"
     # A cell that is not UTF-8 names the option.
     printf 'x,12\xff\n' >"$work/in"
-    run "$work/in" --csv 2
+    run "$work/in" --csv 2 --encoding UTF-8
     expect_eq "$err" "quenlith-cli: row 1, column 2: not valid UTF-8 at byte 3; for a file in GB18030 use --encoding GB18030" "not UTF-8"
     ;;
 csv_usage)
@@ -489,7 +574,7 @@ csv_usage)
         expect_eq "$out" "" "stdout of $args"
     done
     run "$work/in" --csv nosuch --header
-    expect_eq "$err" "quenlith-cli: the header names no column 'nosuch'" "no such name"
+    expect_eq "$err" "quenlith-cli: the header names no column 'nosuch'; its columns are 'id', 'amount'" "no such name"
     printf 'a,a\n1,2\n' >"$work/in"
     run "$work/in" --csv a --header
     expect_eq "$err" "quenlith-cli: the header names two columns 'a'" "two such names"
@@ -501,6 +586,178 @@ csv_usage)
     run /dev/null --csv 1 --header
     expect_eq "$status" 0 "empty file"
     expect_eq "$out" "" "empty file output"
+    ;;
+encoding_decided)
+    # Without --encoding the first text that is not ASCII decides, before
+    # anything that is not ASCII is written; the output follows the input.
+    printf '日期,摘要,金额\r\n2026-01-15,办公用品,1234.56\r\n' | iconv -t GB18030 >"$work/in"
+    printf '日期,摘要,金额,金额大写\r\n2026-01-15,办公用品,1234.56,壹仟贰佰叁拾肆圆伍角陆分\r\n' |
+        iconv -t GB18030 >"$work/expected"
+    run "$work/in" --csv 3 --header
+    expect_eq "$status" 0 "GB18030 file status"
+    cmp -s "$work/out" "$work/expected" || fail "GB18030 file: $(od -c "$work/out" | head -n 4)"
+    gb_note="quenlith-cli: the input is in GB18030, and so is the output (--encoding chooses another)"
+    expect_eq "$err" "$gb_note" "GB18030 file stderr"
+    # Lines too, with its mark, the first of them ASCII.
+    printf '\xef\xbb\xbf12\n¥1,234.56\n' | iconv -t GB18030 >"$work/in"
+    run "$work/in"
+    expect_eq "$status:$err" "0:$gb_note" "GB18030 lines"
+    expect_eq "$(iconv -f GB18030 "$work/out")" $'壹拾贰圆整\n壹仟贰佰叁拾肆圆伍角陆分' "GB18030 lines stdout"
+    # UTF-8, with or without its mark, is said nothing of.
+    for mark in '' $'\xef\xbb\xbf'; do
+        printf '%s金额,x\n5,y\n' "$mark" >"$work/in"
+        run "$work/in" --csv 1 --header
+        expect_eq "$status:$err" "0:" "UTF-8 file (mark '$mark')"
+        expect_eq "$out" "${mark}金额,金额大写,x"$'\n5,伍圆整,y' "UTF-8 file output (mark '$mark')"
+    done
+    # A later row in the other encoding ends the output before it, whole
+    # rows only, with status 2: never a file in two encodings.
+    { printf '金额,摘要\n1,a\n2,b\n'; printf '3,文具\n' | iconv -t GB18030; printf '4,c\n'; } >"$work/in"
+    run "$work/in" --csv 1 --header
+    expect_eq "$status" 2 "GB18030 after UTF-8 status"
+    expect_eq "$out" $'金额,金额大写,摘要\n1,壹圆整,a\n2,贰圆整,b' "GB18030 after UTF-8 output"
+    expect_eq "$err" "quenlith-cli: row 4: not UTF-8 like everything before it; stopped here so that the output is not in two encodings (--encoding names the file's encoding)" "GB18030 after UTF-8 stderr"
+    { printf '金额,摘要\n1,办公用品\n' | iconv -t GB18030; printf '2,文具\n3,c\n'; } >"$work/in"
+    run "$work/in" --csv 1 --header
+    expect_eq "$status" 2 "UTF-8 after GB18030 status"
+    expect_eq "$(iconv -f GB18030 "$work/out")" $'金额,金额大写,摘要\n1,壹圆整,办公用品' "UTF-8 after GB18030 output"
+    [[ "$err" == "$gb_note"$'\n'"quenlith-cli: row 3: not GB18030 like everything before it; "*"--encoding"* ]] ||
+        fail "UTF-8 after GB18030 stderr: $err"
+    # More than a read of ASCII rows settles UTF-8 before the capitals are
+    # written; the GB18030 row after them stops the run, and the part of it
+    # that was already copied is taken back.
+    { printf 'a,1\n%.0s' {1..300000}; printf 'b,' ; printf '¥2\n' | iconv -t GB18030; } >"$work/in"
+    run "$work/in" --csv 2
+    expect_eq "$status" 2 "late GB18030 status"
+    expect_eq "$(wc -l <"$work/out"):$(tail -n 1 "$work/out")" "300000:a,1,壹圆整" "late GB18030 output"
+    expect_eq "$(tail -c 1 "$work/out" | od -An -c | tr -d ' ')" '\n' "late GB18030 ends with a whole row"
+    [[ "$err" == "quenlith-cli: row 300001: not UTF-8 like everything before it"* ]] || fail "late GB18030 stderr: $err"
+    # The same for lines: the one that does not fit is named, none after it
+    # is written.
+    { printf '¥1\n'; printf '¥2\n' | iconv -t GB18030; printf '3\n'; } >"$work/in"
+    run "$work/in"
+    expect_eq "$status:$out" "2:壹圆整" "lines in two encodings"
+    [[ "$err" == "quenlith-cli: line 2: not UTF-8 like everything before it;"*"--encoding"* ]] || fail "lines stderr: $err"
+    # --encoding still decides alone: each bad line is only bad.
+    run "$work/in" --encoding UTF-8
+    expect_eq "$status:$out" $'1:壹圆整\n\n叁圆整' "forced UTF-8"
+    # Text in neither encoding decides nothing: a bad line, and a CSV file
+    # stops there, since its bytes would be copied.
+    printf '\xff1\n¥2\n' >"$work/in"
+    run "$work/in"
+    expect_eq "$status:$out" $'1:\n贰圆整' "neither, lines"
+    printf 'a,1\n\xff,2\n' >"$work/in"
+    run "$work/in" --csv 2
+    expect_eq "$status:$out" "2:a,1,壹圆整" "neither, CSV"
+    [[ "$err" == "quenlith-cli: row 2: neither UTF-8 nor GB18030;"*"--encoding"* ]] || fail "neither stderr: $err"
+    ;;
+csv_names)
+    # The new column is named after its source and never repeats a name,
+    # so that the tool can run again on its own output.
+    printf '日期,金额\n2026-01-15,12\n' >"$work/in"
+    "$cli" --csv 金额 --header <"$work/in" >"$work/once" || fail "first run"
+    run "$work/once" --csv 金额 --header
+    expect_eq "$status" 0 "second run status"
+    expect_eq "$out" $'日期,金额,金额大写(2),金额大写\n2026-01-15,12,壹拾贰圆整,壹拾贰圆整' "second run"
+    run "$work/in" --csv 日期 --header --date
+    expect_eq "$(head -n 1 "$work/out")" "日期,日期大写,金额" "--date"
+    printf '大写金额,金额\n壹圆整,x\n' >"$work/in"
+    run "$work/in" --csv 大写金额 --header --read
+    expect_eq "$(head -n 1 "$work/out")" "大写金额,金额(2),金额" "--read of 大写金额 beside 金额"
+    printf '金额\n壹圆整\n' >"$work/in"
+    run "$work/in" --csv 1 --header --read
+    expect_eq "$out" $'金额,金额(2)\n壹圆整,1.00' "--read of 金额"
+    printf '日期大写\n贰零贰陆年零壹月壹拾伍日\n' >"$work/in"
+    run "$work/in" --csv 1 --header --read-date
+    expect_eq "$(head -n 1 "$work/out")" "日期大写,日期" "--read-date of 日期大写"
+    # A name with the delimiter in it stays one field.
+    printf '"a,b";x\n1;2\n' >"$work/in"
+    run "$work/in" --csv 1 --header --delimiter ';'
+    expect_eq "$out" $'"a,b";a,b大写;x\n1;壹圆整;2' "name with a comma, ; file"
+    printf '"a,b",x\n1,2\n' >"$work/in"
+    run "$work/in" --csv 1 --header
+    expect_eq "$(head -n 1 "$work/out")" '"a,b","a,b大写",x' "quoted name"
+    ;;
+csv_delimiter)
+    # ; and tabs, given or guessed from the first line (and said).
+    printf '序号; 金额 ;摘要\r\n1;"1,234.5";"a;b"\r\n' >"$work/in"
+    run "$work/in" --csv 金额 --header
+    expect_eq "$status" 0 "guessed ; status"
+    expect_eq "$out" $'序号; 金额 ;金额大写;摘要\r\n1;"1,234.5";壹仟贰佰叁拾肆圆伍角整;"a;b"\r' "guessed ;"
+    expect_eq "$err" "quenlith-cli: fields are separated by ';', as the first line shows (--delimiter sets it)" "guessed ; stderr"
+    run "$work/in" --csv 2 --delimiter ';'
+    expect_eq "$status:$err" "1:quenlith-cli: row 1, column 2: 系统提示：请输入正确的金额数据" "given ;, no header"
+    printf 'a\tb\tc,d\n1\t2.5\tx,y\n' >"$work/in"
+    run "$work/in" --csv 2 --header
+    expect_eq "$out" $'a\tb\tb大写\tc,d\n1\t2.5\t贰圆伍角整\tx,y' "guessed tab"
+    expect_eq "$err" "quenlith-cli: fields are separated by tabs, as the first line shows (--delimiter sets it)" "guessed tab stderr"
+    for tab in '\t' tab $'\t'; do
+        run "$work/in" --csv 2 --header --delimiter "$tab"
+        expect_eq "$status:$err" "0:" "--delimiter '$tab'"
+    done
+    # One comma against one tab: the comma.
+    printf '1\t2,3\n' >"$work/in"
+    run "$work/in" --csv 2
+    expect_eq "$status:$out:$err" $'0:1\t2,3,叁圆整:' "a tie"
+    run "$work/in" --csv 1 --delimiter tab
+    expect_eq "$out" $'1\t壹圆整\t2,3' "--delimiter wins"
+    for args in "--delimiter | --csv 1" "--delimiter ; 5" "--delimiter=;; --csv 1"; do
+        # shellcheck disable=SC2086
+        run "$work/in" $args
+        expect_eq "$status:$out" "2:" "usage error of $args"
+    done
+    # Names are matched without blanks around them; a name not there is
+    # answered with the names that are.
+    printf ' id ,"amount "\t\n1,2\n' >"$work/in"
+    run "$work/in" --csv amount --header
+    expect_eq "$status" 0 "blanks around names"
+    run "$work/in" --csv Amount --header
+    expect_eq "$status:$err" "2:quenlith-cli: the header names no column 'Amount'; its columns are 'id', 'amount'" "no such name"
+    ;;
+locale)
+    # The tool's own texts in Chinese under a Chinese locale (LANG or
+    # LC_ALL), in English under C and English ones; the core's texts are
+    # Chinese in both, and figures are written with '.' in both.
+    zh() { LC_ALL=zh_CN.UTF-8 LANGUAGE= "$@"; }
+    [[ $(zh "$cli" --help | head -n 1) == "用法：quenlith-cli [选项]... [金额]..." ]] || fail "zh --help: $(zh "$cli" --help | head -n 3)"
+    [[ $(zh "$cli" --help) == *"--delimiter ,|;|tab  与 --csv 同用"* ]] || fail "zh --help options"
+    for locale in C C.UTF-8 en_US.UTF-8; do
+        [[ $(LC_ALL=$locale LANGUAGE= "$cli" --help | head -n 1) == "Usage: quenlith-cli [OPTION]... [AMOUNT]..." ]] ||
+            fail "--help under $locale"
+    done
+    zh "$cli" --frobnicate >"$work/out" 2>"$work/err"
+    expect_eq "$?:$(cat "$work/err")" "2:quenlith-cli: 未知选项“--frobnicate”
+请用“quenlith-cli --help”查看帮助。" "zh usage error"
+    LANG=zh_CN.UTF-8 LC_ALL= LANGUAGE= "$cli" --unit 块 1 2>"$work/err"
+    expect_eq "$(cat "$work/err")" "quenlith-cli: 无效的单位“块”（请用 圆 或 元）
+请用“quenlith-cli --help”查看帮助。" "zh through LANG"
+    LC_ALL=C LANGUAGE= "$cli" --unit 块 1 2>"$work/err"
+    expect_eq "$(head -n 1 "$work/err")" "quenlith-cli: invalid unit '块' (use 圆 or 元)" "C usage error"
+    # Lines, arguments and the CSV file's structure.
+    printf '1.5\nx\n' >"$work/in"
+    zh "$cli" <"$work/in" >"$work/out" 2>"$work/err"
+    expect_eq "$?:$(cat "$work/out"):$(cat "$work/err")" "1:壹圆伍角整:quenlith-cli: 第2行: 系统提示：请输入正确的金额数据" "zh lines"
+    zh "$cli" 2.5 y 2>"$work/err" >/dev/null
+    expect_eq "$(cat "$work/err")" "quenlith-cli: 第2个参数: 系统提示：请输入正确的金额数据" "zh arguments"
+    printf 'a,b\n1\n2,"x\n' >"$work/in"
+    zh "$cli" --csv 2 <"$work/in" >"$work/out" 2>"$work/err"
+    expect_eq "$(cat "$work/err")" "quenlith-cli: 第1行第2列: 系统提示：请输入正确的金额数据
+quenlith-cli: 第2行第2列: 该行没有这一列，保持原样
+quenlith-cli: 第3行第2列: 系统提示：请输入正确的金额数据
+quenlith-cli: 第3行: 文件在引号括起的字段中结束（有引号没有闭合）" "zh CSV structure"
+    LC_ALL=C LANGUAGE= "$cli" --csv 2 <"$work/in" 2>"$work/err" >/dev/null
+    expect_eq "$(tail -n 1 "$work/err")" "quenlith-cli: row 3: the file ends inside a quoted field (a quote is not closed)" "C CSV structure"
+    printf 'id,金额\n1,2\n' >"$work/in"
+    zh "$cli" --csv 名称 --header <"$work/in" 2>"$work/err" >/dev/null
+    expect_eq "$(cat "$work/err")" "quenlith-cli: 表头中没有名为“名称”的列；表头的列是 'id', '金额'" "zh no such column"
+    printf '1;2\n' | zh "$cli" --csv 2 2>"$work/err" >/dev/null
+    expect_eq "$(cat "$work/err")" "quenlith-cli: 按第一行判断，字段以 ';' 分隔（--delimiter 可指定）" "zh delimiter"
+    printf '金额\n5\n' | iconv -t GB18030 | zh "$cli" --csv 1 --header 2>"$work/err" >/dev/null
+    expect_eq "$(cat "$work/err")" "quenlith-cli: 输入是 GB18030 编码，输出也用它（--encoding 可另选编码）" "zh encoding"
+    { printf '¥1\n'; printf '¥2\n' | iconv -t GB18030; } | zh "$cli" 2>"$work/err" >/dev/null
+    expect_eq "$(cat "$work/err")" "quenlith-cli: 第2行：不像前面的内容那样是 UTF-8；在此停止，以免输出混有两种编码（用 --encoding 指明文件的编码）" "zh two encodings"
+    # Figures stay with '.', whatever the locale says of numbers.
+    expect_eq "$(LC_ALL=de_DE.UTF-8 "$cli" --read 壹圆伍角整):$(zh "$cli" --read 壹圆伍角整)" "1.50:1.50" "figures"
     ;;
 *)
     fail "unknown case $case_name"

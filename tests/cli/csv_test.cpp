@@ -113,6 +113,95 @@ TEST(FirstInvalidUtf8, FindsTheFirstBadByte) {
         EXPECT_EQ(quenlith::cli::FirstInvalidUtf8(c.text), c.bad) << testing::PrintToString(c.text);
 }
 
+TEST(GuessCsvDelimiter, TakesTheOneTheFirstLineUsesMost) {
+    const struct {
+        const char* start;
+        char delimiter;
+    } cases[] = {
+        {"id,amount,memo\n1;2;3;4;5\n", ','}, // the first line only
+        {"id;amount;memo\r\n", ';'},
+        {"id\tamount\tmemo", '\t'},
+        {"\"a,b,c\";x;y\n", ';'}, // not inside quotes
+        {"\"say \"\"a,b\"\"\";x\n", ';'},
+        {"a;b,c\n", ','}, // a tie keeps the comma
+        {"a\tb;c\n", ';'},
+        {"amount\n", ','},
+        {"", ','},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(quenlith::cli::GuessCsvDelimiter(c.start), c.delimiter)
+            << testing::PrintToString(std::string(c.start));
+}
+
+TEST(CsvQuoted, QuotesOnlyWhatNeedsIt) {
+    using quenlith::cli::CsvQuoted;
+    EXPECT_EQ(CsvQuoted("金额大写", ','), "金额大写");
+    EXPECT_EQ(CsvQuoted("a;b", ','), "a;b");
+    EXPECT_EQ(CsvQuoted("a;b", ';'), "\"a;b\"");
+    EXPECT_EQ(CsvQuoted("a,b", ','), "\"a,b\"");
+    EXPECT_EQ(CsvQuoted("say \"hi\"", '\t'), "\"say \"\"hi\"\"\"");
+    EXPECT_EQ(CsvQuoted("two\nlines", ','), "\"two\nlines\"");
+}
+
+TEST(FirstInvalidGb18030, FindsTheFirstByteOutOfItsForms) {
+    const struct {
+        std::string text;
+        std::optional<std::size_t> bad;
+    } cases[] = {
+        {"12\xd2\xbc\x81\x30\x84\x36x", std::nullopt}, // 壹, ¥ in four bytes
+        {"\xd2", 0},                                   // cut short
+        {"a\xd2\x20", 1},                              // no second byte there
+        {"\x80\x40", 0},                               // 80 leads nothing
+        {"\xff\x40", 0},
+        {"\x81\x30\x84", 0}, // four bytes cut short
+        {"\x81\x30\x20\x36", 0},
+        {"\xd2\xbc\xe5\xa3", std::nullopt}, // UTF-8 may fit GB18030's forms too
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(quenlith::cli::FirstInvalidGb18030(c.text), c.bad)
+            << testing::PrintToString(c.text);
+}
+
+TEST(Transcoder, DecidesFromTheFirstTextThatIsNotAscii) {
+    using quenlith::cli::Encoding;
+    const std::string gb = "\xbd\xf0\xb6\xee"; // 金额
+    const struct {
+        std::string text;
+        bool cut;
+        std::optional<Encoding> chosen;
+    } cases[] = {
+        {"金额,大写", false, Encoding::Utf8},
+        {"\xef\xbb\xbf金额", false, Encoding::Utf8},
+        {gb + ",x", false, Encoding::Gb18030},
+        {"\x84\x31\x95\x33" + gb, false, Encoding::Gb18030}, // GB18030's mark
+        {"金额\xe5\xa3", true, Encoding::Utf8},              // cut inside a character
+        {"金额\xe5\xa3", false, Encoding::Gb18030},          // whole, and GB18030 then
+        {"\xff\xfe", false, std::nullopt},                   // neither
+    };
+    for (const auto& c : cases) {
+        quenlith::cli::Transcoder transcoder(std::nullopt);
+        EXPECT_FALSE(transcoder.decided());
+        EXPECT_EQ(transcoder.decide(c.text, c.cut), c.chosen) << testing::PrintToString(c.text);
+        EXPECT_EQ(transcoder.decided(), c.chosen.has_value()) << testing::PrintToString(c.text);
+    }
+    // Once decided, the other encoding is a second one, and garbage is not.
+    quenlith::cli::Transcoder utf8(std::nullopt);
+    utf8.decide("金额", false);
+    EXPECT_TRUE(utf8.inOtherEncoding(gb));
+    EXPECT_FALSE(utf8.inOtherEncoding("\xff"));
+    EXPECT_EQ(utf8.decide(gb, false), Encoding::Utf8);
+    quenlith::cli::Transcoder gb18030(std::nullopt);
+    gb18030.decide(gb, false);
+    EXPECT_TRUE(gb18030.inOtherEncoding("文具"));
+    EXPECT_EQ(gb18030.firstMisfit(gb + "\n2,文具\n"), gb.size() + 1);
+    EXPECT_EQ(gb18030.firstMisfit(gb + "\n2,\xff\n"), gb.size() + 3);
+    EXPECT_EQ(gb18030.firstMisfit(gb + "\n"), std::nullopt);
+    // A forced encoding never decides anything else.
+    quenlith::cli::Transcoder forced(Encoding::Utf8);
+    EXPECT_TRUE(forced.decided());
+    EXPECT_FALSE(forced.inOtherEncoding(gb));
+}
+
 TEST(Transcoder, GoesToGb18030AndBack) {
     quenlith::cli::Transcoder gb(quenlith::cli::Encoding::Gb18030);
     std::string encoded;

@@ -110,6 +110,21 @@ TEST(ParseCommandLine, TakesTheFileOptions) {
     EXPECT_EQ(named.options.encoding, quenlith::cli::Encoding::Utf8);
     EXPECT_EQ(named.options.csv->number, 0u);
     EXPECT_EQ(named.options.csv->name, "金额");
+    // Without --encoding or --delimiter the file decides them.
+    const Command bare = parse({"--csv", "1"});
+    ASSERT_EQ(bare.action, Action::Run) << bare.error;
+    EXPECT_FALSE(bare.options.encoding);
+    EXPECT_FALSE(bare.options.delimiter);
+
+    const struct {
+        const char* value;
+        char delimiter;
+    } delimiters[] = {{",", ','}, {";", ';'}, {"\t", '\t'}, {"\\t", '\t'}, {"tab", '\t'}};
+    for (const auto& d : delimiters) {
+        const Command command = parse({"--csv", "1", "--delimiter", d.value});
+        ASSERT_EQ(command.action, Action::Run) << d.value << ": " << command.error;
+        EXPECT_EQ(command.options.delimiter, d.delimiter) << d.value;
+    }
 }
 
 TEST(ParseCommandLine, ShowsTheStyleReadOnRequest) {
@@ -119,6 +134,17 @@ TEST(ParseCommandLine, ShowsTheStyleReadOnRequest) {
         ASSERT_EQ(command.action, Action::Run) << command.error;
         EXPECT_EQ(command.options.mode, Mode::Read);
         EXPECT_TRUE(command.options.showStyle);
+    }
+}
+
+TEST(ParseCommandLine, RoundsOnTheDigitsUnlessAskedForTheWindowsRule) {
+    EXPECT_EQ(parse({"2.675"}).options.rounding, quenlith::Rounding::Digits);
+    for (const auto& arguments :
+         {std::vector<const char*>{"--window-rounding", "2.675"},
+          std::vector<const char*>{"--csv", "1", "--unit", "元", "--window-rounding"}}) {
+        const Command command = parse(arguments);
+        ASSERT_EQ(command.action, Action::Run) << command.error;
+        EXPECT_EQ(command.options.rounding, quenlith::Rounding::Window);
     }
 }
 
@@ -171,6 +197,10 @@ TEST(ParseCommandLine, NamesWhatIsWrongInAUsageError) {
         {{"--csv="}, "--csv needs a column: a number from 1 or a name"},
         {{"--csv", "amount"}, "--csv names column 'amount' only with --header; give its number"},
         {{"--header"}, "--header is for --csv"},
+        {{"--delimiter", ";", "1"}, "--delimiter is for --csv"},
+        {{"--csv", "1", "--delimiter", "|"}, "invalid delimiter '|' (use ',', ';' or tab)"},
+        {{"--csv", "1", "--delimiter=;;"}, "invalid delimiter ';;' (use ',', ';' or tab)"},
+        {{"--csv", "1", "--delimiter="}, "invalid delimiter '' (use ',', ';' or tab)"},
         {{"--csv", "2", "1.5"}, "--csv reads a file on standard input; it takes no TEXT arguments"},
         {{"--csv", "1", "--read", "--show-style"}, "--show-style does not go with --csv"},
         {{"--read", "--zero-yuan"}, "--read reads every style; it takes no style options"},
@@ -186,8 +216,11 @@ TEST(ParseCommandLine, NamesWhatIsWrongInAUsageError) {
         {{"--date", "--whole", "正"}, "--date takes no style options (--whole)"},
         {{"--prefix", "--unit", "元", "--read-date"},
          "--read-date takes no style options (--prefix)"},
-        {{"--show-style", "1"}, "--show-style goes with --read only"},
-        {{"--date", "--show-style"}, "--show-style goes with --read only"},
+        {{"--show-style", "1"}, "--show-style goes with --read or --read-date only"},
+        {{"--date", "--show-style"}, "--show-style goes with --read or --read-date only"},
+        {{"--read", "--window-rounding"}, "--window-rounding is for writing amounts"},
+        {{"--window-rounding", "--date"}, "--window-rounding is for writing amounts"},
+        {{"--window-rounding=1"}, "unknown option '--window-rounding=1'"},
     };
     for (const auto& c : cases) {
         const Command command = parse(c.arguments);

@@ -2,8 +2,8 @@
 # The library as its users meet it: the devel part (and the shared library,
 # which it needs) installed alone into a fresh prefix, then the README's
 # example projects built against it with the same compilers and flags: the
-# C++ one with find_package and with pkg-config, each against the static and
-# the shared library, and the C one against the shared library both ways.
+# C++ one with find_package and with pkg-config against the static library,
+# and the C one against the shared library both ways.
 # Usage: check.sh CMAKE GENERATOR BUILD_DIR CXX CXXFLAGS LDFLAGS [CC]
 # shellcheck disable=SC2086,SC2046,SC2015 # flags are split into words; A && B || fail
 set -u
@@ -25,12 +25,12 @@ for component in devel library; do
     "$cmake" --install "$build" --prefix "$prefix" --component $component >"$work/log" 2>&1 ||
         fail "install $component: $(cat "$work/log")"
 done
-shared=$(find "$prefix" -name libquenlith.so.1 | head -1)
+shared=$(find "$prefix" -name libquenlith.so.2 | head -1)
 
-# Whether `program` loads libquenlith.so.1 (`want` yes) or has the core inside (no).
+# Whether `program` loads libquenlith.so.2 (`want` yes) or has the core inside (no).
 linked() { # program want
     local needed
-    needed=$(readelf -d "$1" | grep -c 'NEEDED.*libquenlith\.so\.1')
+    needed=$(readelf -d "$1" | grep -c 'NEEDED.*libquenlith\.so\.2')
     if [[ $2 == yes ]]; then ((needed == 1)); else ((needed == 0)); fi
 }
 
@@ -44,40 +44,31 @@ for h in $headers; do
         fail "$h does not compile alone from the prefix: $(cat "$work/log")"
 done
 
-# find_package(Quenlith): quenlith::conversion as the README shows, and the
-# same project with quenlith::quenlith.
-mkdir -p "$work/shared-src"
-cp "$here/main.cpp" "$work/shared-src/"
-sed 's/quenlith::conversion/quenlith::quenlith/' "$here/CMakeLists.txt" >"$work/shared-src/CMakeLists.txt"
-for variant in static shared; do
-    src=$here want=no
-    [[ $variant == shared ]] && src=$work/shared-src want=yes
-    "$cmake" -S "$src" -B "$work/build-$variant" -G "$generator" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_COMPILER="$cxx" \
-        -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >"$work/log" 2>&1 &&
-        "$cmake" --build "$work/build-$variant" --config Release >>"$work/log" 2>&1 ||
-        fail "CMake consumer ($variant): $(cat "$work/log")"
-    program=$(find "$work/build-$variant" -name cheque -type f -perm -u+x | head -1)
-    linked "$program" $want || fail "CMake consumer ($variant) links the wrong library"
-    got=$("$program" 100001000) || fail "CMake consumer ($variant) exited with $?"
-    [[ $got == "$expected" ]] || fail "CMake consumer ($variant) printed [$got]"
-done
+# find_package(Quenlith) and pkg-config (quenlith): C++ programs link the
+# static library; the shared one exports the C interface alone, so the same
+# program against it must fail to link rather than load a stale C++ API.
+"$cmake" -S "$here" -B "$work/build-static" -G "$generator" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_COMPILER="$cxx" \
+    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >"$work/log" 2>&1 &&
+    "$cmake" --build "$work/build-static" --config Release >>"$work/log" 2>&1 ||
+    fail "CMake consumer: $(cat "$work/log")"
+program=$(find "$work/build-static" -name cheque -type f -perm -u+x | head -1)
+linked "$program" no || fail "CMake consumer loads libquenlith.so.2 instead of the static library"
+got=$("$program" 100001000) || fail "CMake consumer exited with $?"
+[[ $got == "$expected" ]] || fail "CMake consumer printed [$got]"
 
-# pkg-config: quenlith (static) and quenlith-shared
 pc=$(find "$prefix" -name quenlith.pc)
 [[ -n $pc ]] || fail "no quenlith.pc installed"
 export PKG_CONFIG_PATH=$(dirname "$pc")
-for package in quenlith quenlith-shared; do
-    want=no
-    [[ $package == quenlith-shared ]] && want=yes
-    $cxx $cxxflags -std=c++20 "$here/main.cpp" -o "$work/cheque-$package" \
-        $(pkg-config --cflags --libs $package) $ldflags 2>"$work/log" ||
-        fail "pkg-config consumer ($package): $(cat "$work/log")"
-    linked "$work/cheque-$package" $want || fail "pkg-config consumer ($package) links the wrong library"
-    got=$(LD_LIBRARY_PATH=$(dirname "$shared") "$work/cheque-$package" 100001000) ||
-        fail "pkg-config consumer ($package) exited with $?"
-    [[ $got == "$expected" ]] || fail "pkg-config consumer ($package) printed [$got]"
-done
+$cxx $cxxflags -std=c++20 "$here/main.cpp" -o "$work/cheque-pc" \
+    $(pkg-config --cflags --libs quenlith) $ldflags 2>"$work/log" ||
+    fail "pkg-config consumer: $(cat "$work/log")"
+linked "$work/cheque-pc" no || fail "pkg-config consumer links the wrong library"
+got=$("$work/cheque-pc" 100001000) || fail "pkg-config consumer exited with $?"
+[[ $got == "$expected" ]] || fail "pkg-config consumer printed [$got]"
+$cxx $cxxflags -std=c++20 "$here/main.cpp" -o "$work/cheque-cxx-shared" \
+    $(pkg-config --cflags --libs quenlith-shared) $ldflags >"$work/log" 2>&1 &&
+    fail "a C++ program linked against libquenlith.so.2, which exports no C++ API"
 
 # The C example: C99 with every warning an error, through pkg-config and find_package.
 if [[ -n $cc ]]; then
@@ -95,7 +86,7 @@ if [[ -n $cc ]]; then
         "$cmake" --build "$work/build-c" --config Release >>"$work/log" 2>&1 ||
         fail "C CMake consumer: $(cat "$work/log")"
     for program in "$work/cheque-c" "$(find "$work/build-c" -name cheque_c -type f -perm -u+x | head -1)"; do
-        linked "$program" yes || fail "C consumer $program does not load libquenlith.so.1"
+        linked "$program" yes || fail "C consumer $program does not load libquenlith.so.2"
         got=$(LD_LIBRARY_PATH=$(dirname "$shared") "$program" 100001000) ||
             fail "C consumer exited with $?"
         [[ $got == "$expected_c" ]] || fail "C consumer printed [$got]"

@@ -7,5 +7,5 @@ if (typeof process === 'object' && process.versions && process.versions.node) {
 }
 export const {
   toCapitals, readCapitals, check, parseStyle, styleText, date, readDate,
-  decimalSeparatorFrom, trim, pasteLine, amountField, texts, QuenlithError, version,
+  decimalSeparatorFrom, trim, pasteLine, pasteAmount, amountField, texts, QuenlithError, version,
 } = quenlithBind(await createQuenlithCore(quenlithOptions), quenlithConstants);

@@ -6,7 +6,7 @@ import { test } from 'node:test';
 
 const {
   toCapitals, readCapitals, check, parseStyle, styleText, date, readDate, decimalSeparatorFrom,
-  trim, pasteLine, amountField, texts, QuenlithError, version,
+  trim, pasteLine, pasteAmount, amountField, texts, QuenlithError, version,
 } = await import(process.env.QUENLITH_MODULE);
 
 const refusal = (fn) => {
@@ -150,6 +150,22 @@ test('a paste gives its first line, trimmed', () => {
   assert.equal(pasteLine(`${' '.repeat(1 << 21)}7\n`), '7'); // beyond the first buffer
 });
 
+test('pastes a form the tool takes as its plain amount, in the separator asked for', () => {
+  const cases = [
+    ['1,234.56\r\n', '.', '1234.56'],
+    ['¥1,234.56', '.', '1234.56'],
+    ['１２３４．５６', '.', '1234.56'],
+    ['(RMB 2.675)', '.', '-2.675'],
+    ['1 234.5-', '.', '-1234.5'],
+    ['1,234.56', ',', '1234,56'],
+    ['1e3', '.', '1e3'],
+    ['1,23.4', '.', '1,23.4'],
+  ];
+  for (const [pasted, separator, inserted] of cases)
+    assert.equal(pasteAmount(pasted, { separator }), inserted, JSON.stringify(pasted));
+  assert.equal(refusal(() => pasteAmount('1', { separator: '5' })).code, 'bad-argument');
+});
+
 test('checks a capital text against the figures', () => {
   const cases = [
     ['壹佰贰拾叁圆肆角伍分', '123.45', '.', 'matches', '与金额数字相符：大写金额 123.45，金额数字 123.45'],
@@ -180,9 +196,12 @@ test('writes cheque dates and reads them back', () => {
     assert.equal(date(year, month, day), capitals);
     assert.deepEqual(readDate(capitals), {
       iso: `${year}-${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}`,
-      year, month, day,
+      year, month, day, extraZeros: 0,
     });
   }
+  // A 零 in front where the rule writes none is read and reported.
+  assert.deepEqual(readDate('贰零贰陆年零叁月零壹拾伍日'),
+    { iso: '2026-03-15', year: 2026, month: 3, day: 15, extraZeros: 3 });
   for (const [year, month, day] of [[2026, 2, 29], [2026, 13, 1], [10000, 1, 1], [2026, 0, 1]])
     assert.equal(refusal(() => date(year, month, day)).code, 'no-such-date');
   const e = refusal(() => readDate('贰零贰陆年壹月壹拾伍日'));
