@@ -206,7 +206,7 @@ class AmountError(Error):
     or ten trillion yuan or more. From ``capitals_many``, ``index`` is the
     position of the value in the column (``None`` from ``capitals``).
 
-    >>> quenlith.capitals("12 3")
+    >>> quenlith.capitals("12x")
     Traceback (most recent call last):
     quenlith.AmountError: 系统提示：请输入正确的金额数据
     >>> quenlith.capitals_many(["1", None])

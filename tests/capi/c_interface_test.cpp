@@ -223,7 +223,7 @@ TEST(CInterface, CapitalsOfASheetAmountAsTheToolReadsIt) {
         {"1,23.4", QUENLITH_NOT_A_NUMBER, quenlith::texts::kSeparatorMisplaced},
         {"--5", QUENLITH_NOT_A_NUMBER, quenlith::texts::kTwoSigns},
         {"1.23457E+11", QUENLITH_NOT_A_NUMBER, quenlith::texts::kScientific},
-        {"12 3", QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
+        {"12x", QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
         {"", QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
         {"10,000,000,000,000", QUENLITH_OUT_OF_RANGE, quenlith::kRangeMessage},
         {"184467440737095516.16", QUENLITH_OUT_OF_RANGE, quenlith::kRangeMessage},
