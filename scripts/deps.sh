@@ -47,6 +47,10 @@ case ${1:-test} in
     packages+=(emscripten chromium)
     # The shared library's ABI check, the C consumer, the Python module's tests.
     packages+=(abigail-tools gcc python3 python3-pytest)
+    # numpy's numbers and arrays as the Python module takes them (capitals of
+    # numpy.int64 and numpy.float64, capitals_many of an array), and the
+    # numpy column in bench/python_bench.py.
+    packages+=(python3-numpy)
     command -v node >/dev/null || packages+=(nodejs)
     command -v npm >/dev/null || packages+=(npm)
     ;;

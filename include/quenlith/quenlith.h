@@ -54,7 +54,7 @@ enum quenlith_status {
     QUENLITH_OK = 0,
     QUENLITH_NOT_A_NUMBER = 1,  /* the text is not an amount (the window's first box) */
     QUENLITH_OTHER_FAILURE = 2, /* beyond the range of a double (the window's second box) */
-    QUENLITH_OUT_OF_RANGE = 3,  /* ten trillion yuan or more, or not finite */
+    QUENLITH_OUT_OF_RANGE = 3,  /* ten trillion yuan or more, or infinite */
     QUENLITH_NOT_CAPITALS = 4,  /* reading: not a capital amount; see the reason */
     QUENLITH_NO_ROOM = 5,       /* `out` is too small; `*written` is the room needed */
     QUENLITH_BAD_STYLE = 6,     /* a style text with an unknown or conflicting word */

@@ -206,7 +206,7 @@ class AmountError(Error):
     or ten trillion yuan or more. From ``capitals_many``, ``index`` is the
     position of the value in the column (``None`` from ``capitals``).
 
-    >>> quenlith.capitals("12 3")
+    >>> quenlith.capitals("12x")
     Traceback (most recent call last):
     quenlith.AmountError: 系统提示：请输入正确的金额数据
     >>> quenlith.capitals_many(["1", None])
@@ -566,6 +566,9 @@ def _text_of(value: object) -> str | float | None:
 
 def _numbers(values: object) -> array | None:
     """A numpy (or pandas) column of numbers as doubles, else None."""
+    to_numpy = getattr(values, "to_numpy", None)  # a pandas Series
+    if to_numpy is not None and hasattr(values, "dtype"):
+        values = to_numpy()
     kind = getattr(getattr(values, "dtype", None), "kind", None)
     if kind == "b":
         raise TypeError("amount must be a number or str, not bool")

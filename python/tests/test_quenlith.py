@@ -72,7 +72,7 @@ def test_capitals(amount, style, expected):
     [
         ("1.23457E+11", SCIENTIFIC),  # what a narrow column exported
         ("12,5", SEPARATOR),
-        ("12 3", NOT_A_NUMBER),
+        ("12x", NOT_A_NUMBER),
         ("", NOT_A_NUMBER),
         ("\udcff", NOT_A_NUMBER),
         (10**13, RANGE),

@@ -223,7 +223,7 @@ TEST(CInterface, CapitalsOfASheetAmountAsTheToolReadsIt) {
         {"1,23.4", QUENLITH_NOT_A_NUMBER, quenlith::texts::kSeparatorMisplaced},
         {"--5", QUENLITH_NOT_A_NUMBER, quenlith::texts::kTwoSigns},
         {"1.23457E+11", QUENLITH_NOT_A_NUMBER, quenlith::texts::kScientific},
-        {"12 3", QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
+        {"12x", QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
         {"", QUENLITH_NOT_A_NUMBER, quenlith::texts::kNotANumber},
         {"10,000,000,000,000", QUENLITH_OUT_OF_RANGE, quenlith::kRangeMessage},
         {"184467440737095516.16", QUENLITH_OUT_OF_RANGE, quenlith::kRangeMessage},
@@ -640,9 +640,9 @@ TEST(CInterface, TextsAndStatusMessages) {
     EXPECT_STREQ(quenlith_status_message(QUENLITH_BAD_STYLE), kBadStyle);
     EXPECT_STREQ(quenlith_status_message(QUENLITH_MISSING_AMOUNT), kMissingAmount);
     std::set<std::string> distinct;
-    for (int status = QUENLITH_OK; status <= QUENLITH_MISSING_AMOUNT; ++status)
+    for (int status = QUENLITH_OK; status <= QUENLITH_BAD_TEMPLATE; ++status)
         distinct.insert(quenlith_status_message(status));
-    EXPECT_EQ(distinct.size(), std::size_t{QUENLITH_MISSING_AMOUNT + 1});
+    EXPECT_EQ(distinct.size(), std::size_t{QUENLITH_BAD_TEMPLATE + 1});
     EXPECT_FALSE(distinct.contains(""));
     EXPECT_STREQ(quenlith_status_message(999), "");
 

@@ -2,7 +2,10 @@
 // tested: only the test frontend, the test input method and user interface,
 // QuickPhrase and this add-on are loaded, keys go in through the test
 // frontend, and what reaches the program is what the frontend is asked to
-// commit. No display is needed.
+// commit: each commit is announced to the test frontend before the keys that
+// make it (pushCommitExpectation), and the frontend stops the program on a
+// commit it was not told of, one out of order, or one that never came. No
+// display is needed.
 #include <quenlith/conversion/capital_amount.h>
 
 #include <fcitx-utils/eventdispatcher.h>
@@ -11,7 +14,6 @@
 #include <fcitx-utils/testing.h>
 #include <fcitx/addonmanager.h>
 #include <fcitx/candidatelist.h>
-#include <fcitx/event.h>
 #include <fcitx/inputcontext.h>
 #include <fcitx/inputcontextmanager.h>
 #include <fcitx/inputpanel.h>
@@ -24,7 +26,7 @@
 
 namespace {
 
-std::vector<std::string> g_commits;
+// What the panel shows is checked here; what is committed, by the frontend.
 int g_failures = 0;
 
 void check(bool ok, const std::string& what) {
@@ -51,11 +53,8 @@ void run(fcitx::Instance* instance) {
         for (const std::string& key : fcitx::stringutils::split(keys, " "))
             frontend->call<fcitx::ITestFrontend::keyEvent>(uuid, fcitx::Key(key), false);
     };
-    auto expectCommit = [&](const std::string& what, const std::string& text) {
-        check(!g_commits.empty() && g_commits.back() == text,
-              what + ": committed [" + (g_commits.empty() ? "" : g_commits.back()) +
-                  "], expected [" + text + "]");
-        g_commits.clear();
+    auto expectCommit = [&](const std::string& text) {
+        frontend->call<fcitx::ITestFrontend::pushCommitExpectation>(text);
     };
     const std::string trigger = "Super+grave";
 
@@ -67,46 +66,45 @@ void run(fcitx::Instance* instance) {
                                             "人民币壹佰贰拾叁元肆角伍分（元 人民币）",
                                             "壹佰贰拾叁元肆角伍分（元）"},
           "candidates for 123.45, labelled");
+    expectCommit("壹佰贰拾叁圆肆角伍分");
     type("space");
-    expectCommit("Space on 123.45", "壹佰贰拾叁圆肆角伍分");
 
     // The other forms by their letters: b is the second.
+    expectCommit("人民币壹拾万柒仟元伍角叁分");
     type(trigger + " 1 0 7 0 0 0 period 5 3 b");
-    expectCommit("b on 107000.53", "人民币壹拾万柒仟元伍角叁分");
+    expectCommit("壹拾万零柒仟圆零伍角叁分");
     type(trigger + " 1 0 7 0 0 0 period 5 3 e"); // a b c e: QuickPhrase skips d
-    expectCommit("e on 107000.53", "壹拾万零柒仟圆零伍角叁分");
+    expectCommit("负伍圆整");
     type(trigger + " minus 5 a");
-    expectCommit("a on -5", "负伍圆整");
 
     // A date in ISO form gives the cheque date.
     type(trigger + " 2 0 2 6 minus 1 0 minus 2 0");
     check(shownCandidates(ic) == std::vector<std::string>{"贰零贰陆年零壹拾月零贰拾日（支票日期）"},
           "the cheque date for 2026-10-20");
+    expectCommit("贰零贰陆年零壹拾月零贰拾日");
     type("space");
-    expectCommit("Space on 2026-10-20", "贰零贰陆年零壹拾月零贰拾日");
     type(trigger + " 2 0 2 6 minus 0 2 minus 2 9");
     check(shownCandidates(ic).empty(), "nothing for 2026-02-29, no such day");
+    expectCommit("2026-02-29"); // Return gives what was typed
     type("Return");
-    expectCommit("Return on 2026-02-29, no such day", "2026-02-29");
 
     // Not an amount: nothing of ours, and QuickPhrase's own phrases still work.
     type(trigger + " q l t");
     const auto phrases = shownCandidates(ic);
     check(phrases.size() == 1 && phrases[0].rfind("短语测试", 0) == 0,
           "QuickPhrase's own phrase for qlt, alone");
+    expectCommit("短语测试");
     type("1");
-    expectCommit("1 on qlt", "短语测试");
+    expectCommit("abc");
     type(trigger + " a b c Return");
-    expectCommit("Return on abc", "abc");
 
-    // Too large: the reason is shown, and choosing it writes nothing.
+    // Too large: the reason is shown, and choosing it writes nothing; with
+    // no commit expected, any commit stops the program.
     type(trigger + " 1 0 0 0 0 0 0 0 0 0 0 0 0 0");
     check(shownCandidates(ic) == std::vector<std::string>{std::string(quenlith::kRangeMessage)},
           "the range message for ten trillion");
     type("a");
-    check(g_commits.empty(), "choosing the range message commits nothing");
     type("Escape");
-    check(g_commits.empty(), "Escape commits nothing");
 
     frontend->call<fcitx::ITestFrontend::destroyInputContext>(uuid);
 }
@@ -114,29 +112,27 @@ void run(fcitx::Instance* instance) {
 } // namespace
 
 int main() {
-    fcitx::setupTestingEnvironment(
-        QUENLITH_FCITX5_BINARY_DIR, {QUENLITH_FCITX5_BINARY_DIR, QUENLITH_FCITX5_SYSTEM_ADDON_DIR},
-        {QUENLITH_FCITX5_TEST_DATA_DIR, QUENLITH_FCITX5_BINARY_DIR "/data",
-         "/usr/share/fcitx5/testing", "/usr/share/fcitx5"});
-    char arg0[] = "quickphrase_test";
-    char arg1[] = "--disable=all";
-    char arg2[] = "--enable=testim,testfrontend,testui,quickphrase,quenlith";
-    char* argv[] = {arg0, arg1, arg2};
-    fcitx::Instance instance(3, argv);
-    instance.addonManager().registerDefaultLoader(nullptr);
-    auto commits = instance.watchEvent(
-        fcitx::EventType::InputContextCommitString, fcitx::EventWatcherPhase::PreInputMethod,
-        [](fcitx::Event& event) {
-            g_commits.push_back(static_cast<fcitx::CommitStringEvent&>(event).text());
+    {
+        fcitx::setupTestingEnvironment(
+            QUENLITH_FCITX5_BINARY_DIR,
+            {QUENLITH_FCITX5_BINARY_DIR, QUENLITH_FCITX5_SYSTEM_ADDON_DIR},
+            {QUENLITH_FCITX5_TEST_DATA_DIR, QUENLITH_FCITX5_BINARY_DIR "/data",
+             "/usr/share/fcitx5/testing", "/usr/share/fcitx5"});
+        char arg0[] = "quickphrase_test";
+        char arg1[] = "--disable=all";
+        char arg2[] = "--enable=testim,testfrontend,testui,quickphrase,quenlith";
+        char* argv[] = {arg0, arg1, arg2};
+        fcitx::Instance instance(3, argv);
+        instance.addonManager().registerDefaultLoader(nullptr);
+        fcitx::EventDispatcher dispatcher;
+        dispatcher.attach(&instance.eventLoop());
+        dispatcher.schedule([&] {
+            run(&instance);
+            dispatcher.detach();
+            instance.exit();
         });
-    fcitx::EventDispatcher dispatcher;
-    dispatcher.attach(&instance.eventLoop());
-    dispatcher.schedule([&] {
-        run(&instance);
-        dispatcher.detach();
-        instance.exit();
-    });
-    instance.exec();
+        instance.exec();
+    } // the test frontend, unloaded here, stops the program on a commit that never came
     std::printf("%s\n", g_failures == 0 ? "ok: fcitx5 quickphrase" : "FAILED");
     return g_failures == 0 ? 0 : 1;
 }

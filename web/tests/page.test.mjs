@@ -284,6 +284,58 @@ describe('the page', () => {
     assert.equal(await checkText('壹圆整'), `大写金额：1.00。${texts.notANumber}`);
   });
 
+  test('the check panel shows only a difference or a refused text as a fault', async () => {
+    // figures, text, verdict, class: no figures and figures that are no
+    // amount say what the text reads, which is no fault of the text.
+    const cases = [
+      ['', '壹圆整', 'read-only', 'read-ok'],
+      ['1,000', '壹圆整', 'figures-refused', 'read-ok'],
+      ['1', '壹圆整', 'matches', 'read-ok'],
+      ['-0.001', '零', 'matches', 'read-ok'],
+      ['2', '壹圆整', 'differs', 'read-fault'],
+    ];
+    for (const [figures, text, verdict, className] of cases) {
+      await page.fill('#EdtN', figures);
+      await page.fill('#EdtRead', text);
+      await page.click('#BtnRead');
+      assert.equal(await page.getAttribute('#ReadResult p', 'data-verdict'), verdict, figures);
+      assert.equal(await page.getAttribute('#ReadResult p', 'class'), className, figures);
+    }
+    await page.fill('#EdtRead', '壹佰元');
+    await page.click('#BtnRead');
+    assert.equal(await page.getAttribute('#ReadResult p', 'class'), 'read-fault');
+    assert.equal(await page.getAttribute('#ReadResult p', 'data-verdict'), null);
+  });
+
+  test('the check panel gives the tool\'s line for every reason a text is refused', async () => {
+    // One text for each reason, 1 to the last (QUENLITH_READ_ZERO_WITH_UNIT),
+    // in the order quenlith_read_error numbers them.
+    const reasons = [
+      ['', '系统提示：空行，没有大写金额'],
+      ['壹拾一圆整', '系统提示：第3个字：“一”不是大写数字或单位'],
+      ['壹仟玖圆整', '系统提示：第3个字：缺少“零”'],
+      ['壹拾零圆整', '系统提示：第3个字：多余的“零”'],
+      ['伍分整', '系统提示：第3个字：“分”后不能有“整”'],
+      ['壹佰元', '系统提示：第4个字：“元”后缺少“整”'],
+      ['壹圆壹拾圆整', '系统提示：第4个字：单位“拾”顺序错误或重复'],
+      ['拾圆整', '系统提示：第1个字：“拾”前缺少数字'],
+      ['壹贰圆整', '系统提示：第2个字：“壹”后缺少单位'],
+      ['壹佰', '系统提示：第3个字：缺少“圆”或“元”'],
+      ['壹圆人民币整', '系统提示：第3个字：“人民币”只能写在最前面'],
+      ['壹圆整壹圆整', '系统提示：第4个字：金额已结束，后面还有文字'],
+      ['壹拾万亿圆整', '系统提示：第4个字：金额超出范围，须小于十万亿元'],
+      ['负零圆整', '系统提示：第1个字：金额为零，不能写“负”'],
+      ['壹负圆整', '系统提示：第2个字：“负”只能写在最前面或“人民币”之后'],
+      ['壹圆　整', '系统提示：第3个字：大写金额中间不能留空白'],
+      ['壹圆零角伍分', '系统提示：第4个字：“零”后不能写“角”'],
+    ];
+    for (const [text, line] of reasons) {
+      await page.fill('#EdtRead', text);
+      await page.click('#BtnRead');
+      assert.equal(await page.textContent('#ReadResult .read-fault'), line, text);
+    }
+  });
+
   test('the check panel points at what is wrong, also a missing end', async () => {
     const cases = [
       // text, the marked character, its position
