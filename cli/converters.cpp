@@ -11,7 +11,7 @@ char* AmountWriter::convertGeneral(std::string_view text, bool truncated, char* 
     m_failure = texts::kNotANumber;
     if (truncated)
         return nullptr;
-    const SheetAmount amount = ReadSheetAmount(text);
+    const SheetAmount amount = ReadSheetAmount(text, m_rounding);
     if (!amount) {
         m_failure = SheetErrorMessage(amount.error);
         return nullptr;
@@ -47,29 +47,21 @@ void RefuseCapitals(std::string_view text, CapitalReading reading, bool truncate
 }
 
 char* DateWriter::convert(std::string_view text, bool truncated, char* out) {
-    const auto date = ParseIsoDate(TrimBlanks(text));
-    if (!date || truncated)
+    const FigureDateReading reading = ReadDateInFigures(TrimBlanks(text));
+    m_failure = FigureDateErrorMessage(reading ? FigureDateError::NotADate : reading.error);
+    if (!reading || truncated)
         return nullptr;
-    const std::string_view capitals = *ChequeDateOf(*date, m_buffer);
+    const std::string_view capitals = *ChequeDateOf(reading.date, m_buffer);
     std::memcpy(out, capitals.data(), capitals.size());
     return out + capitals.size();
 }
 
-std::string_view DateWriter::failure() const {
-    return texts::kNotADate;
-}
-
-char* DateReader::convert(std::string_view text, bool truncated, char* out) {
-    text = TrimBlanks(text);
-    DateReading reading = ReadChequeDate(text);
-    if (reading && !truncated)
-        return out + FormatIsoDate(reading.date, out);
-    if (reading) {
+void RefuseDate(std::string_view text, DateReading reading, bool truncated, Refusal& failure) {
+    if (reading && truncated) {
         reading.error = DateError::TrailingText;
         reading.position = characters(text) + 1;
     }
-    m_failure.set(reading);
-    return nullptr;
+    failure.set(reading);
 }
 
 } // namespace quenlith::cli

@@ -64,7 +64,8 @@ class AmountWriter {
 public:
     static constexpr std::size_t kMaxResultBytes = kMaxCapitalBytes;
 
-    explicit AmountWriter(const CapitalStyle& style) : m_style(style) {}
+    explicit AmountWriter(const CapitalStyle& style, Rounding rounding = Rounding::Digits)
+        : m_style(style), m_rounding(rounding) {}
 
     char* convert(std::string_view text, bool truncated, char* out) {
         text = TrimBlanks(text);
@@ -84,6 +85,7 @@ private:
     char* convertGeneral(std::string_view text, bool truncated, char* out);
 
     CapitalStyle m_style;
+    Rounding m_rounding;
     CapitalBuffer m_buffer{};
     std::string_view m_failure;
 };
@@ -96,6 +98,9 @@ char* AppendStyle(const CapitalStyle& style, char* out);
 // common road keeps a small frame.
 [[gnu::noinline]] void RefuseCapitals(std::string_view text, CapitalReading reading, bool truncated,
                                       Refusal& failure);
+
+// The same for a date that ReadChequeDate refused or read from a cut line.
+void RefuseDate(std::string_view text, DateReading reading, bool truncated, Refusal& failure);
 
 // Capitals in any style back to amounts with two decimals; with
 // ShowStyle each followed by a tab and the style it was written in, in the
@@ -123,24 +128,44 @@ private:
     Refusal m_failure;
 };
 
-// ISO dates (2026-01-15) to the capitals of a cheque's date of issue.
+// Dates in figures (2026-01-15, 2026/1/15, 2026年1月15日) to the capitals
+// of a cheque's date of issue.
 class DateWriter {
 public:
     static constexpr std::size_t kMaxResultBytes = kMaxChequeDateBytes;
 
     char* convert(std::string_view text, bool truncated, char* out);
-    std::string_view failure() const;
+    std::string_view failure() const { return m_failure; }
 
 private:
     ChequeDateBuffer m_buffer{};
+    std::string_view m_failure;
 };
 
-// The capitals of a cheque's date back to ISO dates.
-class DateReader {
+// The capitals of a cheque's date back to ISO dates; with ShowStyle each
+// followed by a tab and the words for a 零 the rule does not write
+// (DateExtraZeroText), nothing after the tab when there is none.
+template <bool ShowStyle = false> class DateReader {
 public:
-    static constexpr std::size_t kMaxResultBytes = kIsoDateBytes;
+    static constexpr std::size_t kMaxResultBytes =
+        kIsoDateBytes + (ShowStyle ? 1 + kMaxDateExtraZeroBytes : 0);
 
-    char* convert(std::string_view text, bool truncated, char* out);
+    char* convert(std::string_view text, bool truncated, char* out) {
+        text = TrimBlanks(text);
+        DateReading reading = ReadChequeDate(text);
+        if (reading && !truncated) {
+            char* end = out + FormatIsoDate(reading.date, out);
+            if constexpr (ShowStyle) {
+                const std::string_view words = DateExtraZeroText(reading.extraZeros);
+                *end++ = '\t';
+                std::memcpy(end, words.data(), words.size());
+                end += words.size();
+            }
+            return end;
+        }
+        RefuseDate(text, reading, truncated, m_failure);
+        return nullptr;
+    }
     std::string_view failure() const { return m_failure.text(); }
 
 private:

@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     Messages messages(out);
     switch (options.mode) {
     case Mode::Write: {
-        AmountWriter writer(options.style);
+        AmountWriter writer(options.style, options.rounding);
         return convertAll(writer, out, messages, *transcoder, options);
     }
     case Mode::Read: {
@@ -101,7 +101,11 @@ int main(int argc, char** argv) {
         return convertAll(writer, out, messages, *transcoder, options);
     }
     case Mode::ReadDate: {
-        DateReader reader;
+        if (options.showStyle) {
+            DateReader<true> reader;
+            return convertAll(reader, out, messages, *transcoder, options);
+        }
+        DateReader<false> reader;
         return convertAll(reader, out, messages, *transcoder, options);
     }
     }

@@ -128,6 +128,12 @@ constexpr std::array kOptions = {
                    o.style.wholeAfterJiao = false;
                    return styled(o, name);
                }},
+    OptionSpec{"--window-rounding", false,
+               [](Options& o, std::string_view name, std::string_view) {
+                   o.rounding = Rounding::Window;
+                   o.roundingOption = name;
+                   return std::string();
+               }},
     OptionSpec{"--zero-yuan", false,
                [](Options& o, std::string_view name, std::string_view) {
                    o.style.zeroYuan = true;
@@ -190,8 +196,10 @@ Command ParseCommandLine(std::span<const char* const> arguments) {
     if (options.mode != Mode::Write && !options.styleOption.empty())
         return usage(std::string(options.modeOption) + " takes no style options (" +
                      std::string(options.styleOption) + ")");
-    if (options.showStyle && options.mode != Mode::Read)
-        return usage("--show-style goes with --read only");
+    if (!options.roundingOption.empty() && options.mode != Mode::Write)
+        return usage("--window-rounding is for writing amounts");
+    if (options.showStyle && options.mode != Mode::Read && options.mode != Mode::ReadDate)
+        return usage("--show-style goes with --read or --read-date only");
     if (options.header && !options.csv)
         return usage("--header is for --csv");
     if (options.csv && options.csv->number == 0 && !options.header)
@@ -215,7 +223,9 @@ const std::string_view kUsage =
     "--read-date do the same for the date of issue of a cheque.\n"
     "With no AMOUNT, DATE or TEXT, read them from standard input, one per line.\n"
     "Amounts may be written as spreadsheets and bank exports write them:\n"
-    "1,234.56  ¥1234.56  -￥1,234.56  1234.56元  １２３４．５６, blanks around.\n"
+    "1,234.56  ¥1234.56  -￥1,234.56  1234.56元  １２３４．５６  (1,234.56)\n"
+    "RMB 1,234.56  1234.56 CNY  5-  1 234.56, blanks around. Digits past the\n"
+    "second decimal round half away from zero: 1.005 gives 壹圆零壹分.\n"
     "\n"
     "Writing styles, combinable (the default is 壹佰圆伍角整):\n"
     "      --style WORDS          the whole style in words: --style '元 正 人民币'\n"
@@ -225,6 +235,9 @@ const std::string_view kUsage =
     "      --all-zeros            write every optional 零 (壹拾万零柒仟圆零伍角叁分)\n"
     "      --no-whole-after-jiao  no closing word after 角 (壹仟肆佰零玖圆伍角)\n"
     "      --zero-yuan            write 零圆 below one yuan (零圆伍角整, 0 as 零圆整)\n"
+    "      --window-rounding      round past two decimals as the window does, on the\n"
+    "                             amount's double (2.675 gives 贰圆陆角柒分), not\n"
+    "                             half away from zero on the digits (贰圆陆角捌分)\n"
     "The words of --style, in any order, separated by blanks or commas:\n"
     "圆 or 元, 整 or 正, 人民币, 零 (every optional 零; or one by one 亿零 万零\n"
     "圆零), 角无整 (no closing word after 角), 零圆 or 零元 (as --zero-yuan).\n"
@@ -233,10 +246,16 @@ const std::string_view kUsage =
     "      --read         read capital texts: 人民币壹仟陆佰捌拾元零叁角贰分 gives\n"
     "                     1680.32; any style is read, also the forms 貳陸億萬圓\n"
     "      --show-style   with --read, follow each amount by a tab and the\n"
-    "                     words of its style: 1680.32<TAB>元 圆零 人民币\n"
-    "      --date         write ISO dates as a cheque's date of issue:\n"
-    "                     2026-01-15 gives 贰零贰陆年零壹月壹拾伍日\n"
-    "      --read-date    read such capital dates back to ISO dates\n"
+    "                     words of its style: 1680.32<TAB>元 圆零 人民币; with\n"
+    "                     --read-date each date by a tab and 月前加零 or 日前加零\n"
+    "                     for a 零 the rule does not write (零叁月, 零壹拾伍日)\n"
+    "      --date         write dates as a cheque's date of issue: 2026-01-15,\n"
+    "                     2026/1/15, 2026.1.15 or 2026年1月15日 gives\n"
+    "                     贰零贰陆年零壹月壹拾伍日; 1/15/2026 and 15/01/2026,\n"
+    "                     which could be read two ways, are refused\n"
+    "      --read-date    read such capital dates back to ISO dates; a 零 before\n"
+    "                     a month or day that the rule writes without one is\n"
+    "                     accepted\n"
     "      --csv COLUMN   standard input is a CSV file: write it back with a new\n"
     "                     column after COLUMN (a number from 1, or with --header\n"
     "                     a name) holding its cells converted; all else is kept\n"

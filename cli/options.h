@@ -6,6 +6,7 @@
 #include "encoding.h"
 
 #include <quenlith/conversion/capital_style.h>
+#include <quenlith/sheet_amount.h>
 
 #include <optional>
 
@@ -31,6 +32,10 @@ struct Options {
     std::string_view modeOption;
     // The first option that set the style, which only writing takes.
     std::string_view styleOption;
+    // How amounts with more than two decimals are rounded to fen; the
+    // option that asked for the window's rule, "" for the digits' rule.
+    Rounding rounding = Rounding::Digits;
+    std::string_view roundingOption;
     // With --read: print the style each text was written in.
     bool showStyle = false;
     // The texts to convert; none means standard input.

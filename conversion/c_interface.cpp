@@ -10,6 +10,7 @@
 #include <quenlith/conversion/cheque_date.h>
 #include <quenlith/conversion/style_text.h>
 #include <quenlith/messages.h>
+#include <quenlith/sheet_amount.h>
 
 #include <array>
 #include <cstring>
@@ -71,6 +72,8 @@ static_assert(sameReason(QUENLITH_DATE_OK, DateError::None) &&
               sameReason(QUENLITH_DATE_NO_SUCH_YEAR, DateError::NoSuchYear) &&
               sameReason(QUENLITH_DATE_NO_SUCH_MONTH, DateError::NoSuchMonth) &&
               sameReason(QUENLITH_DATE_NO_SUCH_DAY, DateError::NoSuchDay));
+static_assert(static_cast<int>(QUENLITH_DATE_EXTRA_ZERO_MONTH) == kExtraZeroMonth &&
+              static_cast<int>(QUENLITH_DATE_EXTRA_ZERO_DAY) == kExtraZeroDay);
 
 // Copies `text` into the caller's buffer. A text that does not fit leaves
 // nothing behind but the room it needs.
@@ -364,6 +367,18 @@ void quenlith_paste_line(const char* text, std::size_t length, std::size_t* begi
           end);
 }
 
+int quenlith_paste_amount(const char* text, std::size_t length, char separator, char* out,
+                          std::size_t capacity, std::size_t* written) {
+    if (!validText(text, length) || !validSeparator(separator))
+        return badArgument(out, capacity, written);
+    try {
+        return answer(QUENLITH_OK, PasteAmount(view(text, length), separator), out, capacity,
+                      written);
+    } catch (const std::bad_alloc&) {
+        return answer(QUENLITH_NO_ROOM, texts::kNoRoom, out, capacity, written);
+    }
+}
+
 const char* quenlith_text(int id) {
     static constexpr const char* kTexts[] = {
         texts::kReminder,     texts::kNotANumber,    texts::kOtherFailure,
@@ -404,6 +419,7 @@ int quenlith_read_date(const char* text, std::size_t length, quenlith_date_readi
         reading->year = read.date.year;
         reading->month = static_cast<std::int32_t>(read.date.month);
         reading->day = static_cast<std::int32_t>(read.date.day);
+        reading->extra_zeros = read.extraZeros;
     }
     char iso[kIsoDateBytes];
     return answer(QUENLITH_OK, {iso, FormatIsoDate(read.date, iso)}, out, capacity, written);

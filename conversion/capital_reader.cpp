@@ -367,6 +367,9 @@ CapitalReading diagnose(const Tokens& tokens) {
         if (i + 1 == n) {
             if (r.negative)
                 return fail(ReadError::NegativeZero, signAt);
+            // 人民币零 is no written amount: behind 人民币 zero has its unit.
+            if (r.style.prefix)
+                return fail(ReadError::MissingYuan, n + 1);
             return r;
         }
         if (!isYuan(t[i + 1]))
@@ -552,20 +555,31 @@ std::string_view withoutSurroundings(std::string_view text, std::size_t& lead) {
 
 } // namespace
 
+namespace {
+
+// Behind 人民币 zero is written 零圆整 in every style, so the zero-yuan
+// style adds nothing there; the reading reports the style without it.
+CapitalReading settled(CapitalReading r) {
+    r.style.zeroYuan = r.style.zeroYuan && !(r.fen == 0 && r.style.prefix);
+    return r;
+}
+
+} // namespace
+
 CapitalReading ReadCapitals(std::string_view text) noexcept {
     if (text.empty())
         return failure(ReadError::Empty, 1);
     // Texts as written go the fast road as they are; those with something
     // around them go again without it.
     if (CapitalReading r = readWellFormed(text))
-        return r;
+        return settled(r);
     std::size_t lead = 0;
     const std::string_view inner = withoutSurroundings(text, lead);
     if (inner.empty())
         return failure(ReadError::Empty, 1);
     if (inner.size() != text.size()) {
         if (CapitalReading r = readWellFormed(inner))
-            return r;
+            return settled(r);
         text = inner;
     }
     Tokens tokens;
@@ -580,7 +594,7 @@ CapitalReading ReadCapitals(std::string_view text) noexcept {
     CapitalReading r = diagnose(tokens);
     if (!r)
         r.position += lead;
-    return r;
+    return r ? settled(r) : r;
 }
 
 std::string_view ReadErrorMessage(ReadError error) noexcept {

@@ -44,7 +44,9 @@ void WriteTokens(std::uint64_t fen, bool negative, const CapitalStyle& style, bo
     const std::uint8_t whole = style.whole == Whole::Whole ? kWhole : kExact;
 
     if (fen == 0) {
-        if (style.zeroYuan) {
+        // 人民币零 is no written amount: behind the prefix zero takes its
+        // unit and closing word, as in the zero-yuan style.
+        if (style.zeroYuan || style.prefix) {
             prepend(whole);
             prepend(yuan);
         }

@@ -118,7 +118,7 @@ DateError unexpected(std::uint8_t token, DateError missing) {
 // refused as that, however it is written; and then the text is held to the
 // one form the rule writes, so that the reason names what is missing or
 // extra.
-std::optional<Failure> readField(Cursor& at, bool day, CalendarDate& date) {
+std::optional<Failure> readField(Cursor& at, bool day, CalendarDate& date, bool& extraZero) {
     unsigned& value = day ? date.day : date.month;
     const DateError missingMark = day ? DateError::MissingDayMark : DateError::MissingMonthMark;
     const DateError noSuch = day ? DateError::NoSuchDay : DateError::NoSuchMonth;
@@ -172,8 +172,15 @@ std::optional<Failure> readField(Cursor& at, bool day, CalendarDate& date) {
     const unsigned last = day ? daysIn(date.year, date.month) : 12;
     if (value == 0 || value > last)
         return Failure{noSuch, start};
-    std::array<std::uint8_t, 3> written{};
-    const std::size_t length = writeField(value, day, written.data());
+    std::array<std::uint8_t, 4> written{};
+    std::size_t length = writeField(value, day, written.data());
+    // A 零 in front where the rule writes none is taken, and reported.
+    extraZero = found[0] == 0 && written[0] != 0 && count == length + 1;
+    if (extraZero) {
+        std::copy_backward(written.begin(), written.begin() + length, written.begin() + length + 1);
+        written[0] = 0;
+        ++length;
+    }
     for (std::size_t i = 0; i < length || i < count; ++i) {
         const std::uint8_t want = i < length ? written[i] : std::uint8_t{kEnd};
         const std::uint8_t have = i < count ? found[i] : std::uint8_t{kEnd};
@@ -271,10 +278,14 @@ DateReading ReadChequeDate(std::string_view text) noexcept {
 
     DateReading reading;
     reading.date.year = year;
-    if (auto failure = readField(at, false, reading.date))
+    bool monthZero = false;
+    bool dayZero = false;
+    if (auto failure = readField(at, false, reading.date, monthZero))
         return failed(*failure);
-    if (auto failure = readField(at, true, reading.date))
+    if (auto failure = readField(at, true, reading.date, dayZero))
         return failed(*failure);
+    reading.extraZeros = static_cast<std::uint8_t>((monthZero ? kExtraZeroMonth : 0) |
+                                                   (dayZero ? kExtraZeroDay : 0));
     if (at.token() != kEnd)
         return failed({DateError::TrailingText, at.position()});
     return reading;
@@ -377,6 +388,95 @@ std::string_view DateErrorMessage(DateError error) noexcept {
         return "这个月没有这一天";
     }
     return "";
+}
+
+std::string_view DateExtraZeroText(std::uint8_t extraZeros) noexcept {
+    switch (extraZeros & (kExtraZeroMonth | kExtraZeroDay)) {
+    case kExtraZeroMonth:
+        return "月前加零";
+    case kExtraZeroDay:
+        return "日前加零";
+    case kExtraZeroMonth | kExtraZeroDay:
+        return "月前加零 日前加零";
+    default:
+        return "";
+    }
+}
+
+namespace {
+
+// Reads one to `most` ASCII digits at `text[at]`; moves `at` past them.
+std::optional<unsigned> figures(std::string_view text, std::size_t& at, std::size_t most) {
+    unsigned value = 0;
+    std::size_t n = 0;
+    for (; at < text.size() && n < most && text[at] >= '0' && text[at] <= '9'; ++at, ++n)
+        value = value * 10 + static_cast<unsigned>(text[at] - '0');
+    if (n == 0 || (at < text.size() && text[at] >= '0' && text[at] <= '9'))
+        return std::nullopt;
+    return value;
+}
+
+bool skip(std::string_view text, std::size_t& at, std::string_view mark) {
+    if (text.substr(at).starts_with(mark)) {
+        at += mark.size();
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+FigureDateReading ReadDateInFigures(std::string_view text) noexcept {
+    if (const auto iso = ParseIsoDate(text))
+        return {*iso, FigureDateError::None};
+    const FigureDateReading refused{{}, FigureDateError::NotADate};
+    std::size_t at = 0;
+    const auto first = figures(text, at, 4);
+    if (!first)
+        return refused;
+    if (at != 4) {
+        // The year last: d/m/yyyy or m/d/yyyy, either way a guess.
+        for (const std::string_view mark : {"/", ".", "-"}) {
+            std::size_t rest = at;
+            if (skip(text, rest, mark) && figures(text, rest, 2) && skip(text, rest, mark)) {
+                const std::size_t yearAt = rest;
+                if (figures(text, rest, 4) && rest == text.size() && rest - yearAt == 4)
+                    return {{}, FigureDateError::Ambiguous};
+            }
+        }
+        return refused;
+    }
+    struct Marks {
+        std::string_view afterYear, afterMonth, afterDay;
+    };
+    for (const Marks marks : {Marks{"/", "/", ""}, Marks{".", ".", ""}, Marks{"年", "月", "日"}}) {
+        std::size_t rest = at;
+        if (!skip(text, rest, marks.afterYear))
+            continue;
+        const auto month = figures(text, rest, 2);
+        if (!month || !skip(text, rest, marks.afterMonth))
+            return refused;
+        const auto day = figures(text, rest, 2);
+        if (!day || !skip(text, rest, marks.afterDay) || rest != text.size())
+            return refused;
+        const CalendarDate date{static_cast<int>(*first), *month, *day};
+        if (!IsRealDate(date))
+            return refused;
+        return {date, FigureDateError::None};
+    }
+    return refused;
+}
+
+std::string_view FigureDateErrorMessage(FigureDateError error) noexcept {
+    switch (error) {
+    case FigureDateError::None:
+        return "";
+    case FigureDateError::NotADate:
+        return texts::kNotADate;
+    case FigureDateError::Ambiguous:
+        return texts::kAmbiguousDate;
+    }
+    return texts::kNotADate;
 }
 
 std::optional<CalendarDate> ParseIsoDate(std::string_view text) noexcept {

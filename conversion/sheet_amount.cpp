@@ -2,6 +2,7 @@
 
 #include "amount_reading.h"
 
+#include <quenlith/amount_field.h>
 #include <quenlith/amount_text.h>
 #include <quenlith/conversion/capital_amount.h>
 #include <quenlith/messages.h>
@@ -23,12 +24,15 @@ enum class Kind : std::uint8_t {
     Group,    // , ，
     Exponent, // E e
     Yuan,     // 元
+    Open,     // ( （
+    Close,    // ) ）
 };
 
 struct Char {
     Kind kind = Kind::Other;
     char ascii = 0; // the digit, '.', '+' or '-' it stands for
     std::size_t size = 1;
+    bool groups = false; // a blank that may group thousands
 };
 
 // Reads the character at `p` (before `end`). Only the few multi-byte
@@ -42,6 +46,7 @@ Char charAt(const char* p, const char* end) {
             return {Kind::Digit, c, 1};
         switch (c) {
         case ' ':
+            return {Kind::Blank, 0, 1, true};
         case '\t':
             return {Kind::Blank, 0, 1};
         case '+':
@@ -54,6 +59,10 @@ Char charAt(const char* p, const char* end) {
         case 'E':
         case 'e':
             return {Kind::Exponent, 0, 1};
+        case '(':
+            return {Kind::Open, 0, 1};
+        case ')':
+            return {Kind::Close, 0, 1};
         default:
             return {};
         }
@@ -61,12 +70,16 @@ Char charAt(const char* p, const char* end) {
     const std::size_t left = static_cast<std::size_t>(end - p);
     if (b0 == 0xc2 && left >= 2 && static_cast<unsigned char>(p[1]) == 0xa5)
         return {Kind::Currency, 0, 2}; // ¥ U+00A5
+    if (b0 == 0xc2 && left >= 2 && static_cast<unsigned char>(p[1]) == 0xa0)
+        return {Kind::Blank, 0, 2, true}; // U+00A0, the no-break space
     if (left < 3)
         return {};
     const auto b1 = static_cast<unsigned char>(p[1]);
     const auto b2 = static_cast<unsigned char>(p[2]);
     if (b0 == 0xe3 && b1 == 0x80 && b2 == 0x80)
         return {Kind::Blank, 0, 3}; // U+3000
+    if (b0 == 0xe2 && b1 == 0x80 && b2 == 0xaf)
+        return {Kind::Blank, 0, 3, true}; // U+202F, the narrow no-break space
     if (b0 == 0xe5 && b1 == 0x85 && b2 == 0x83)
         return {Kind::Yuan, 0, 3}; // 元 U+5143
     if (b0 == 0xef && b1 == 0xbf && b2 == 0xa5)
@@ -75,6 +88,10 @@ Char charAt(const char* p, const char* end) {
         if (b2 >= 0x90 && b2 <= 0x99)
             return {Kind::Digit, static_cast<char>('0' + (b2 - 0x90)), 3};
         switch (b2) {
+        case 0x88:
+            return {Kind::Open, 0, 3};
+        case 0x89:
+            return {Kind::Close, 0, 3};
         case 0x8b:
             return {Kind::Sign, '+', 3};
         case 0x8d:
@@ -94,13 +111,193 @@ Char charAt(const char* p, const char* end) {
     return {};
 }
 
+bool isLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The run of ASCII letters at `p`: a currency's code, or a word.
+std::string_view lettersAt(const char* p, const char* end) {
+    const char* q = p;
+    while (q < end && isLetter(*q))
+        ++q;
+    return {p, static_cast<std::size_t>(q - p)};
+}
+
+bool isYuanCode(std::string_view word) {
+    auto is = [&](std::string_view code) {
+        if (word.size() != code.size())
+            return false;
+        for (std::size_t i = 0; i < code.size(); ++i) {
+            if ((word[i] | 0x20) != (code[i] | 0x20))
+                return false;
+        }
+        return true;
+    };
+    return is("RMB") || is("CNY");
+}
+
+// Finds the bare number of an amount's form: "[-]digits[.digits]" into
+// `number`, every decoration gone and every digit kept.
+SheetError bareNumber(std::string_view text, std::string& number) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    auto peek = [&] { return p < end ? charAt(p, end) : Char{}; };
+    auto skipBlanks = [&] {
+        for (Char c; p < end && (c = charAt(p, end)).kind == Kind::Blank;)
+            p += c.size;
+    };
+    // A code of three letters that is not the yuan's is another currency;
+    // any other word is no amount.
+    auto refuseWord = [](std::string_view word) {
+        return word.size() == 3 ? SheetError::Currency : SheetError::NotANumber;
+    };
+
+    skipBlanks();
+    const bool parenthesis = peek().kind == Kind::Open;
+    if (parenthesis) {
+        p += peek().size;
+        skipBlanks();
+    }
+    // The sign and the currency, in either order.
+    char sign = 0;
+    bool currency = false;
+    for (Char c = peek(); p < end; c = peek()) {
+        if (c.kind == Kind::Sign) {
+            if (sign != 0 || parenthesis)
+                return SheetError::TwoSigns;
+            sign = c.ascii;
+            p += c.size;
+        } else if (c.kind == Kind::Currency || isLetter(*p)) {
+            const std::string_view word = c.kind == Kind::Currency ? "" : lettersAt(p, end);
+            if (!word.empty() && !isYuanCode(word)) {
+                // A code only when an amount follows it: "USD 5", not "abc".
+                p += word.size();
+                skipBlanks();
+                const Kind next = peek().kind;
+                const bool amount =
+                    p < end && (next == Kind::Digit || next == Kind::Sign || next == Kind::Point);
+                return amount ? refuseWord(word) : SheetError::NotANumber;
+            }
+            if (currency)
+                return c.kind == Kind::Currency && word.empty() ? SheetError::NotANumber
+                                                                : SheetError::Currency;
+            currency = true;
+            p += word.empty() ? c.size : word.size();
+            skipBlanks();
+        } else {
+            break;
+        }
+    }
+    const std::size_t signBytes = sign == '-' || parenthesis ? 1 : 0;
+    if (signBytes != 0)
+        number += '-';
+
+    // The integer digits, perhaps grouped: `group` counts the digits since
+    // the last separator, -1 before the first one; `blankGroups` says what
+    // the first separator was (a blank, or a comma), which every other
+    // must repeat.
+    int group = -1;
+    bool leadingZero = false;
+    bool blankGroups = false;
+    Char c = peek();
+    for (; p < end; c = peek()) {
+        bool separates = c.kind == Kind::Group;
+        if (c.groups && number.size() > signBytes) {
+            // A blank between digits groups them; anywhere else it ends the number.
+            const Char after = p + c.size < end ? charAt(p + c.size, end) : Char{};
+            separates = after.kind == Kind::Digit;
+        }
+        if (separates) {
+            const bool blank = c.kind == Kind::Blank;
+            if (group == -1) {
+                // The digits before the first separator.
+                const std::size_t leading = number.size() - signBytes;
+                if (leading == 0 || leading > 3 || leadingZero)
+                    return SheetError::Separator;
+                blankGroups = blank;
+            } else if (group != 3 || blank != blankGroups) {
+                return SheetError::Separator;
+            }
+            group = 0;
+        } else if (c.kind == Kind::Digit) {
+            if (group == -1 && number.size() == signBytes)
+                leadingZero = c.ascii == '0';
+            number += c.ascii;
+            if (group != -1)
+                ++group;
+        } else {
+            break;
+        }
+        p += c.size;
+    }
+    if (group != -1 && group != 3)
+        return SheetError::Separator;
+    if (p < end && c.kind == Kind::Point) {
+        number += '.';
+        p += c.size;
+        for (c = peek(); p < end && c.kind == Kind::Digit; c = peek()) {
+            number += c.ascii;
+            p += c.size;
+        }
+        if (p < end && c.kind == Kind::Group)
+            return SheetError::Separator;
+    }
+    const bool hasDigits = number.size() > signBytes;
+    if (p < end && c.kind == Kind::Exponent && hasDigits)
+        return SheetError::Scientific;
+    if (!hasDigits)
+        return SheetError::NotANumber;
+    if (p < end && c.kind == Kind::Sign && c.ascii == '-') {
+        if (sign != 0 || parenthesis)
+            return SheetError::TwoSigns;
+        sign = '-';
+        number.insert(0, 1, '-');
+        p += c.size;
+    }
+
+    skipBlanks();
+    if (p < end && peek().kind == Kind::Yuan) {
+        p += 3;
+        skipBlanks();
+    } else if (p < end && isLetter(*p)) {
+        const std::string_view word = lettersAt(p, end);
+        if (!isYuanCode(word))
+            return refuseWord(word);
+        if (currency)
+            return SheetError::Currency;
+        p += word.size();
+        skipBlanks();
+    }
+    if (p < end && peek().kind == Kind::Sign)
+        return sign != 0 || parenthesis ? SheetError::TwoSigns : SheetError::NotANumber;
+    const bool closed = p < end && peek().kind == Kind::Close;
+    if (closed) {
+        p += peek().size;
+        skipBlanks();
+    }
+    if (closed != parenthesis)
+        return SheetError::Parenthesis;
+    if (p != end)
+        return SheetError::NotANumber;
+    return SheetError::None;
+}
+
 SheetAmount refused(SheetError error) {
     return {0, false, error};
 }
 
-// The amount of the bare number "[-]digits[.digits]", read as the window
-// reads it.
-SheetAmount amountOf(std::string_view number) {
+// The amount of the bare number "[-]digits[.digits]".
+SheetAmount amountOf(std::string_view number, Rounding rounding) {
+    if (rounding == Rounding::Digits) {
+        bool negative = false;
+        const auto fen = DecimalTextToFen(number, '.', negative);
+        // The full stop alone, which the window reads as 0.
+        if (!fen)
+            return {0, negative, SheetError::None};
+        if (*fen > kMaxFen)
+            return refused(SheetError::OutOfRange);
+        return {*fen, negative, SheetError::None};
+    }
     const detail::AmountReading reading = detail::ReadAmountText(number, '.');
     switch (reading.error) {
     case AmountError::None:
@@ -117,7 +314,7 @@ SheetAmount amountOf(std::string_view number) {
 
 } // namespace
 
-SheetAmount ReadSheetAmount(std::string_view text) noexcept {
+SheetAmount ReadSheetAmount(std::string_view text, Rounding rounding) noexcept {
     // Most texts are already bare numbers.
     {
         SheetAmount plain;
@@ -128,93 +325,37 @@ SheetAmount ReadSheetAmount(std::string_view text) noexcept {
             return plain;
         }
     }
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    auto peek = [&] { return p < end ? charAt(p, end) : Char{}; };
-    auto skipBlanks = [&] {
-        for (Char c; p < end && (c = charAt(p, end)).kind == Kind::Blank;)
-            p += c.size;
-    };
-
     try {
         std::string number;
         number.reserve(text.size());
-
-        skipBlanks();
-        // The sign and the currency sign, in either order.
-        char sign = 0;
-        bool currency = false;
-        for (Char c = peek(); p < end; c = peek()) {
-            if (c.kind == Kind::Sign) {
-                if (sign != 0)
-                    return refused(SheetError::TwoSigns);
-                sign = c.ascii;
-                p += c.size;
-            } else if (c.kind == Kind::Currency && !currency) {
-                currency = true;
-                p += c.size;
-                skipBlanks();
-            } else {
-                break;
-            }
-        }
-        if (sign == '-')
-            number += '-';
-
-        // The integer digits, perhaps grouped: `group` counts the digits
-        // since the last separator, -1 before the first one.
-        int group = -1;
-        bool leadingZero = false;
-        Char c = peek();
-        for (; p < end && (c.kind == Kind::Digit || c.kind == Kind::Group); c = peek()) {
-            if (c.kind == Kind::Group) {
-                if (group == -1) {
-                    // The digits before the first separator.
-                    const std::size_t leading = number.size() - (sign == '-');
-                    if (leading == 0 || leading > 3 || leadingZero)
-                        return refused(SheetError::Separator);
-                } else if (group != 3) {
-                    return refused(SheetError::Separator);
-                }
-                group = 0;
-            } else {
-                if (group == -1 && number.size() == static_cast<std::size_t>(sign == '-'))
-                    leadingZero = c.ascii == '0';
-                number += c.ascii;
-                if (group != -1)
-                    ++group;
-            }
-            p += c.size;
-        }
-        if (group != -1 && group != 3)
-            return refused(SheetError::Separator);
-        if (p < end && c.kind == Kind::Point) {
-            number += '.';
-            p += c.size;
-            for (c = peek(); p < end && c.kind == Kind::Digit; c = peek()) {
-                number += c.ascii;
-                p += c.size;
-            }
-            if (p < end && c.kind == Kind::Group)
-                return refused(SheetError::Separator);
-        }
-        const bool hasDigits = number.find_first_of("0123456789.") != std::string::npos;
-        if (p < end && c.kind == Kind::Exponent && hasDigits)
-            return refused(SheetError::Scientific);
-        if (!hasDigits)
-            return refused(SheetError::NotANumber);
-
-        skipBlanks();
-        if (p < end && peek().kind == Kind::Yuan) {
-            p += 3;
-            skipBlanks();
-        }
-        if (p != end)
-            return refused(SheetError::NotANumber);
-        return amountOf(number);
+        if (const SheetError error = bareNumber(text, number); error != SheetError::None)
+            return refused(error);
+        return amountOf(number, rounding);
     } catch (const std::bad_alloc&) {
         return refused(SheetError::NotANumber);
     }
+}
+
+SheetAmount ReadSheetAmount(std::string_view text) noexcept {
+    return ReadSheetAmount(text, Rounding::Digits);
+}
+
+std::string PasteAmount(std::string_view text, char decimalSeparator) {
+    const std::string_view line = PasteLine(text);
+    try {
+        TextToAmount(line, decimalSeparator);
+        return std::string(line);
+    } catch (const EConvertError&) {
+    } catch (const EOverflow&) {
+        return std::string(line);
+    }
+    std::string number;
+    number.reserve(line.size());
+    if (bareNumber(line, number) != SheetError::None)
+        return std::string(line);
+    if (const auto point = number.find('.'); point != std::string::npos)
+        number[point] = decimalSeparator;
+    return number;
 }
 
 std::string_view SheetErrorMessage(SheetError error) noexcept {
@@ -233,6 +374,10 @@ std::string_view SheetErrorMessage(SheetError error) noexcept {
         return kRangeMessage;
     case SheetError::Overflow:
         return texts::kOtherFailure;
+    case SheetError::Parenthesis:
+        return texts::kParenthesis;
+    case SheetError::Currency:
+        return texts::kForeignCurrency;
     }
     return texts::kNotANumber;
 }

@@ -2,7 +2,7 @@
 // may crash; a refusal must name a position inside the text or just past
 // it, and a reason; a text either accepts must name a real day and be what
 // its writer writes for that day, up to the traditional forms of the digits
-// (貳 comes back as 贰).
+// (貳 comes back as 贰) and the 零 in front that the reading reports.
 #include <quenlith/conversion/cheque_date.h>
 
 #include "capital_rules.h"
@@ -55,7 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             broken("an accepted text names no real day");
         ChequeDateBuffer buffer;
         const auto again = ChequeDateOf(reading.date, buffer);
-        if (!again || *again != writerSpelling(text))
+        std::string written(again.value_or(""));
+        if (reading.extraZeros & kExtraZeroDay)
+            written.insert(written.find("月") + 3, "零");
+        if (reading.extraZeros & kExtraZeroMonth)
+            written.insert(written.find("年") + 3, "零");
+        if (!again || written != writerSpelling(text))
             broken("an accepted text is not what the writer writes for its day");
     }
 

@@ -6,6 +6,7 @@
 #include "platform/qt/application.h"
 #include "platform/qt/clipboard.h"
 #include <quenlith/amount_field.h>
+#include <quenlith/sheet_amount.h>
 
 #include <string>
 #include <string_view>
@@ -75,6 +76,11 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent), m_view(new QtFormView(*
                    Qt::WindowCloseButtonHint);
     setFixedSize(408, 187);
     EdtN->setMaxLength(static_cast<int>(kAmountFieldMaxChars));
+    // A paste of a form the tool takes (1,234.56 from a formatted cell,
+    // ¥1,234.56) goes in as its plain amount; typing keeps the grammar.
+    EdtN->SetPasteRule([this](const QString& text) {
+        return QString::fromStdString(PasteAmount(text.toStdString(), m_view->DecimalSeparator()));
+    });
     EdtC->setMaxLength(static_cast<int>(kResultFieldMaxChars));
     StuBar->showMessage(QString::fromUtf8(texts::kReminder));
 }

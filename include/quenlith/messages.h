@@ -40,6 +40,10 @@ inline constexpr char kNoSuchDate[] = "没有这一天：日期须是公元1年�
 inline constexpr char kNotCapitalDate[] = "不是正确的大写日期";
 // A date in figures that is not a real day in the form YYYY-MM-DD.
 inline constexpr char kNotADate[] = "系统提示：请输入正确的日期，写作年-月-日，如2026-01-15";
+// A date in figures with the year last, whose day and month could be
+// either way round.
+inline constexpr char kAmbiguousDate[] =
+    "系统提示：年份写在最后的日期可以有两种读法（月/日或日/月），请写作年-月-日，如2026-01-15";
 
 // The check of a capital text against the amount in figures (核对).
 inline constexpr char kCheckMatches[] = "与金额数字相符";
@@ -51,6 +55,9 @@ inline constexpr char kCheckFigures[] = "金额数字";
 inline constexpr char kSeparatorMisplaced[] =
     "系统提示：千位分隔符的位置不对，整数部分应从右往左每三位一组，如1,234,567.89";
 inline constexpr char kTwoSigns[] = "系统提示：金额有两个正负号";
+inline constexpr char kParenthesis[] = "系统提示：金额的括号不成对";
+inline constexpr char kForeignCurrency[] =
+    "系统提示：金额只能是人民币，货币只能写一次：¥、￥、RMB、CNY或元";
 // A narrow column shows a long number as 1.23457E+11, and an export keeps
 // only what the column showed.
 inline constexpr char kScientific[] =

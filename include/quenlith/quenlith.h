@@ -238,6 +238,16 @@ QUENLITH_API int quenlith_amount_field_fits(size_t kept, size_t inserted);
  * [*begin, *end) of `text`. */
 QUENLITH_API void quenlith_paste_line(const char* text, size_t length, size_t* begin, size_t* end);
 
+/* The text a paste puts into the amount field, in `out`: the paste line
+ * above, and when that is no amount the field's grammar takes but a form
+ * quenlith-cli takes (1,234.56, ¥1,234.56, (1,234.56), RMB 12, full-width
+ * digits), its bare number with `separator` and every digit kept:
+ * "¥1,234.56" -> "1234.56", "(2.675)" -> "-2.675". Any other line as it
+ * is. A separator that could be taken for part of a number:
+ * QUENLITH_BAD_ARGUMENT. */
+QUENLITH_API int quenlith_paste_amount(const char* text, size_t length, char separator, char* out,
+                                       size_t capacity, size_t* written);
+
 /* The window's texts, NUL-terminated and static; "" for an unknown id. */
 enum quenlith_text_id {
     QUENLITH_TEXT_REMINDER = 0,             /* the status line at start */
@@ -284,17 +294,29 @@ enum quenlith_date_error {
 QUENLITH_API int quenlith_date(int year, int month, int day, char* out, size_t capacity,
                                size_t* written);
 
+/* A 零 the bill practice accepts in front of a month or day that the rule
+ * writes without one (零叁月, 零壹拾伍日): bits of
+ * quenlith_date_reading.extra_zeros. */
+enum quenlith_date_extra_zero {
+    QUENLITH_DATE_EXTRA_ZERO_MONTH = 1,
+    QUENLITH_DATE_EXTRA_ZERO_DAY = 2
+};
+
 /* What quenlith_read_date found. Fixed size on every platform. */
 typedef struct quenlith_date_reading {
     uint64_t position; /* the character (from 1) where the text goes wrong; 0 when read */
     int32_t year;      /* the date read; 0 on a refusal */
     int32_t month;
     int32_t day;
-    int32_t error; /* enum quenlith_date_error */
+    int32_t error;        /* enum quenlith_date_error */
+    uint32_t extra_zeros; /* enum quenlith_date_extra_zero bits of a date read */
+    int32_t reserved;     /* 0 */
 } quenlith_date_reading;
 
-/* Reads a capital date strictly: exactly what quenlith_date writes, with
- * the traditional forms of the digits that quenlith_read takes (貳, 陸).
+/* Reads a capital date: what quenlith_date writes, with the traditional
+ * forms of the digits that quenlith_read takes (貳, 陸), and with a 零 in
+ * front of a month or day that the rule writes without one, which
+ * `reading->extra_zeros` reports; a missing 零 or 壹 (壹月, 拾伍日) is refused.
  * On QUENLITH_OK `out` holds the ISO date ("2026-01-15") and `*reading`
  * the year, month and day; on QUENLITH_NOT_CAPITAL_DATE `out` holds the
  * reason (缺少“零”, 这个月没有这一天) and `reading->error`,

@@ -53,8 +53,12 @@ QString PastedLine(const QString& text) {
                    static_cast<qsizetype>(line.size()));
 }
 
+QString TEdit::pasted(const QString& text) const {
+    return m_pasteRule ? m_pasteRule(text) : PastedLine(text);
+}
+
 bool TEdit::PasteText(const QString& text) {
-    const QString line = PastedLine(text);
+    const QString line = pasted(text);
     if (this->text().size() - selectedText().size() + line.size() > maxLength()) {
         emit pasteRefused();
         return false;
@@ -135,7 +139,7 @@ void TEdit::dropEvent(QDropEvent* event) {
         QLineEdit::dropEvent(event);
         return;
     }
-    const QString line = PastedLine(event->mimeData()->text());
+    const QString line = pasted(event->mimeData()->text());
     if (text().size() - selectedText().size() + line.size() > maxLength()) {
         emit pasteRefused();
         QDragLeaveEvent leave;

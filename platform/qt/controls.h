@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <functional>
+
 namespace quenlith::platform::qt {
 
 // A single-line edit box that reports each typed character before handling
@@ -16,8 +18,9 @@ namespace quenlith::platform::qt {
 // Every way of pasting (keys, context menu, middle click, drop) inserts the
 // pasted text's first line without the bytes 0 to 32 around it; when that
 // line does not fit in place of the selection within maxLength(), nothing
-// is inserted and pasteRefused() is raised. A text too wide for the box is
-// shown whole in its tooltip.
+// is inserted and pasteRefused() is raised. A box given a paste rule
+// (SetPasteRule) inserts what the rule makes of the pasted text instead. A
+// text too wide for the box is shown whole in its tooltip.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
@@ -26,6 +29,12 @@ public:
 
     // Inserts `text` by the paste rules above; returns whether it fitted.
     bool PasteText(const QString& text);
+
+    // What a paste or drop inserts for the pasted text; PastedLine when
+    // none is set.
+    void SetPasteRule(std::function<QString(const QString&)> rule) {
+        m_pasteRule = std::move(rule);
+    }
 
 signals:
     // `key` is the typed byte: 13 for Enter, 8 for Backspace, 27 for Esc,
@@ -39,6 +48,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+
+private:
+    QString pasted(const QString& text) const;
+
+    std::function<QString(const QString&)> m_pasteRule;
 };
 
 // The line a paste inserts: the core's PasteLine of `text` (its first line,

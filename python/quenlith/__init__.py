@@ -419,6 +419,8 @@ class _DateReading(ctypes.Structure):
         ("month", ctypes.c_int32),
         ("day", ctypes.c_int32),
         ("error", ctypes.c_int32),
+        ("extra_zeros", ctypes.c_uint32),
+        ("reserved", ctypes.c_int32),
     ]
 
 

@@ -357,6 +357,41 @@ TEST(CInterface, AmountTextsAndTheAmountField) {
     EXPECT_EQ(quenlith_amount_field_fits(10, 7), 0);
 }
 
+// A paste of any form the tool takes inserts the bare amount; the answer
+// goes into the caller's room like every other.
+TEST(CInterface, PastesTheBareAmount) {
+    const struct {
+        std::string_view pasted;
+        char separator;
+        std::string_view inserted;
+    } cases[] = {
+        {"1,234.56", '.', "1234.56"},       {"¥1,234.56\r\n", '.', "1234.56"},
+        {"１２３４．５６", '.', "1234.56"}, {"(RMB 2.675)", '.', "-2.675"},
+        {"1,234.56", ',', "1234,56"},       {" 12.5 ", '.', "12.5"},
+        {"1,23.4", '.', "1,23.4"},
+    };
+    for (const auto& c : cases) {
+        char out[QUENLITH_AMOUNT_CAPACITY];
+        std::size_t written = 0;
+        EXPECT_EQ(quenlith_paste_amount(c.pasted.data(), c.pasted.size(), c.separator, out,
+                                        sizeof out, &written),
+                  QUENLITH_OK)
+            << c.pasted;
+        EXPECT_EQ(std::string_view(out, written), c.inserted) << c.pasted;
+    }
+    char out[4];
+    std::size_t written = 0;
+    EXPECT_EQ(quenlith_paste_amount("¥1,234.56", 10, '.', out, sizeof out, &written),
+              QUENLITH_NO_ROOM);
+    EXPECT_EQ(written, 7u);
+    char message[QUENLITH_CAPITALS_CAPACITY];
+    EXPECT_EQ(quenlith_paste_amount("1", 1, '5', message, sizeof message, &written),
+              QUENLITH_BAD_ARGUMENT);
+    EXPECT_EQ(quenlith_paste_amount(nullptr, 1, '.', message, sizeof message, &written),
+              QUENLITH_BAD_ARGUMENT);
+    EXPECT_EQ(std::string_view(message, written), quenlith::texts::kBadArgument);
+}
+
 TEST(CInterface, TextsAndStatusMessages) {
     using namespace quenlith::texts;
     const std::string_view texts[] = {kReminder,

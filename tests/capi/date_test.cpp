@@ -108,6 +108,39 @@ TEST(CInterfaceDates, ReadsBackWithTheReasonAndPosition) {
                  quenlith::texts::kNotCapitalDate);
 }
 
+// A 零 in front where the rule writes none is read and reported in the
+// reading; the reading of a date written by the rule reports none.
+TEST(CInterfaceDates, ReportsAnExtraZeroInFront) {
+    const struct {
+        std::string_view text;
+        std::string_view answer;
+        std::uint32_t extraZeros;
+    } cases[] = {
+        {"贰零贰陆年零叁月零伍日", "2026-03-05", QUENLITH_DATE_EXTRA_ZERO_MONTH},
+        {"贰零贰陆年零壹拾壹月零伍日", "2026-11-05", QUENLITH_DATE_EXTRA_ZERO_MONTH},
+        {"贰零贰陆年叁月零壹拾伍日", "2026-03-15", QUENLITH_DATE_EXTRA_ZERO_DAY},
+        {"贰零贰陆年零叁月零壹拾伍日", "2026-03-15",
+         QUENLITH_DATE_EXTRA_ZERO_MONTH | QUENLITH_DATE_EXTRA_ZERO_DAY},
+        {"贰零贰陆年零壹月壹拾伍日", "2026-01-15", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        quenlith_date_reading reading;
+        reading.extra_zeros = 77;
+        reading.reserved = 77;
+        const Answer answer = readDate(c.text, &reading);
+        EXPECT_EQ(answer.status, QUENLITH_OK);
+        EXPECT_EQ(answer.text, c.answer);
+        EXPECT_EQ(reading.extra_zeros, c.extraZeros);
+        EXPECT_EQ(reading.reserved, 0);
+    }
+    quenlith_date_reading reading;
+    reading.extra_zeros = 77;
+    EXPECT_EQ(readDate("贰零贰陆年壹拾月零伍日", &reading).status, QUENLITH_NOT_CAPITAL_DATE);
+    EXPECT_EQ(reading.error, QUENLITH_DATE_MISSING_ZERO);
+    EXPECT_EQ(reading.extra_zeros, 0u);
+}
+
 // Every reason, however long, fits the room the header promises.
 TEST(CInterfaceDates, EveryReasonFitsTheCapacity) {
     for (int error = QUENLITH_DATE_EMPTY; error <= QUENLITH_DATE_NO_SUCH_DAY; ++error) {

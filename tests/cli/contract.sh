@@ -32,7 +32,7 @@ aligned_lines)
     expect_eq "$(wc -l <"$work/out")" 7 "output lines"
     expect_eq "$err" "quenlith-cli: line 2: 系统提示：请输入正确的金额数据
 quenlith-cli: line 3: 系统提示：本软件只能将小于十万亿元的小写金额转换为大写
-quenlith-cli: line 4: 错误提示：请检查您是否输入了正确的金额数据
+quenlith-cli: line 4: 系统提示：本软件只能将小于十万亿元的小写金额转换为大写
 quenlith-cli: line 5: 系统提示：请输入正确的金额数据" "stderr"
     ;;
 arguments)
@@ -149,8 +149,18 @@ zero_yuan)
     expect_eq "$out" $'零圆整\n零圆壹角整\n零圆零壹分\n零圆壹角贰分\n伍圆整\n负零圆伍角整\n零圆整' "--zero-yuan"
     run /dev/null --prefix --unit 元 --zero-yuan 0 0.3
     expect_eq "$out" $'人民币零元整\n人民币零元叁角整' "with 人民币 and 元"
-    run /dev/null --prefix --unit 元 0 0.3
-    expect_eq "$out" $'人民币零\n人民币叁角整' "default unchanged"
+    # 人民币零 is no written amount: behind 人民币 zero has its unit and
+    # closing word in any style; without 人民币 the default keeps 零.
+    run /dev/null --prefix --unit 元 0 0.3 -0.001
+    expect_eq "$out" $'人民币零元整\n人民币叁角整\n人民币零元整' "with 人民币, without --zero-yuan"
+    run /dev/null --style '人民币 正' 0
+    expect_eq "$out" '人民币零圆正' "with 人民币 and 正"
+    run /dev/null 0 -0.001
+    expect_eq "$out" $'零\n零' "default unchanged"
+    run /dev/null --read --show-style 人民币零元整 人民币零
+    expect_eq "$status" 1 "reading 人民币零"
+    expect_eq "$out" $'0.00\t元 人民币' "reading zero with 人民币"
+    expect_eq "$err" "quenlith-cli: argument 2: 系统提示：第5个字：缺少“圆”或“元”" "人民币零 refused"
     # What it writes reads back, with the style.
     "$cli" --zero-yuan --unit 元 0.12 0.01 >"$work/capitals"
     run "$work/capitals" --read --show-style
@@ -218,7 +228,7 @@ quenlith-cli: line 2: 系统提示：第9个字：这个月没有这一天
 quenlith-cli: line 3: 系统提示：第9个字：“拾”前缺少“壹”
 quenlith-cli: line 4: 系统提示：空行，没有大写日期" "--read-date refusals stderr"
     # Dates take no style, and one mode at a time.
-    for args in "--date --unit 元" "--read-date --zero-yuan" "--date --read" "--read-date --date" "--date --show-style"; do
+    for args in "--date --unit 元" "--read-date --zero-yuan" "--date --read" "--read-date --date" "--date --show-style" "--date --window-rounding"; do
         # shellcheck disable=SC2086
         run /dev/null $args 2026-01-15
         expect_eq "$status:$out" "2:" "usage error of $args"
@@ -328,7 +338,8 @@ sheet_forms)
     # The forms spreadsheets and bank exports write, as arguments and lines.
     forms=(1,234.56 ¥1234.56 ￥1,234.56 '¥ 1,234.56' 1234.56元 '1,234.56 元' １２３４．５６
            １，２３４．５６ $'\t1,234.56 ' '　1,234.56　' -¥1,234.56 ¥-1,234.56 －１，２３４．５６元
-           +1,234,567 2.675 ¥2.675)
+           +1,234,567 2.675 ¥2.675 '(1,234.56)' 'RMB 1,234.56' cny1234.56 '1234.56 CNY'
+           1,234.56- '1 234.56' $'1\u00a0234.56' $'1\u202f234.56' '(RMB 1 234.56)')
     run /dev/null -- "${forms[@]}"
     expect_eq "$status" 0 "exit status"
     expect_eq "$err" "" "stderr"
@@ -347,13 +358,77 @@ $a
 负$a
 负$a
 壹佰贰拾叁万肆仟伍佰陆拾柒圆整
-贰圆陆角柒分
-贰圆陆角柒分"
+贰圆陆角捌分
+贰圆陆角捌分
+负$a
+$a
+$a
+$a
+负$a
+$a
+$a
+$a
+负$a"
     expect_eq "$out" "$expected" "arguments"
     printf '%s\r\n' "${forms[@]}" >"$work/in"
     run "$work/in"
     expect_eq "$status" 0 "lines exit status"
     expect_eq "$out" "$expected" "lines"
+    ;;
+rounding)
+    # Past two decimals the digits round half away from zero, as a
+    # spreadsheet's ROUND; --window-rounding rounds the double as the window.
+    amounts=(1.005 0.015 2.675 -2.675 '¥1,000.125' 0.0049 9999999999999.994)
+    run /dev/null -- "${amounts[@]}"
+    expect_eq "$status" 0 "exit status"
+    digits=$'壹圆零壹分\n贰分\n贰圆陆角捌分\n负贰圆陆角捌分\n壹仟圆壹角叁分\n零\n玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分'
+    expect_eq "$out" "$digits" "digits"
+    printf '%s\n' "${amounts[@]}" >"$work/in"
+    run "$work/in"
+    expect_eq "$out" "$digits" "lines"
+    printf '1.005\n"2.675"\n' >"$work/in"
+    run "$work/in" --csv 1
+    expect_eq "$out" $'1.005,壹圆零壹分\n"2.675",贰圆陆角捌分' "CSV cells"
+    run /dev/null --window-rounding -- "${amounts[@]}"
+    expect_eq "$status" 0 "window exit status"
+    expect_eq "$out" $'壹圆整\n壹分\n贰圆陆角柒分\n负贰圆陆角柒分\n壹仟圆壹角叁分\n零\n玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分' "window"
+    run /dev/null 9999999999999.995
+    expect_eq "$status" 1 "past the range on the digits"
+    expect_eq "$err" "quenlith-cli: argument 1: 系统提示：本软件只能将小于十万亿元的小写金额转换为大写" "range"
+    ;;
+date_forms)
+    # The forms spreadsheets export, as arguments, lines and CSV cells; the
+    # year last could be read two ways and is refused saying so.
+    d=贰零贰陆年零壹月壹拾伍日
+    run /dev/null --date 2026/1/15 2026/01/15 2026.1.15 2026年1月15日 1/15/2026 15/01/2026 2026/2/29
+    expect_eq "$status" 1 "--date status"
+    expect_eq "$out" "$d
+$d
+$d
+$d" "--date forms"
+    expect_eq "$(wc -l <"$work/out")" 7 "--date lines"
+    amb=系统提示：年份写在最后的日期可以有两种读法（月/日或日/月），请写作年-月-日，如2026-01-15
+    expect_eq "$err" "quenlith-cli: argument 5: $amb
+quenlith-cli: argument 6: $amb
+quenlith-cli: argument 7: 系统提示：请输入正确的日期，写作年-月-日，如2026-01-15" "--date refusals"
+    printf 'no,date\r\n1,2026/1/15\r\n2,2026年1月15日\r\n3,1/15/2026\r\n' >"$work/in"
+    run "$work/in" --csv 2 --date
+    expect_eq "$status" 1 "CSV status"
+    expect_eq "$out" $'no,date,\r\n1,2026/1/15,'"$d"$'\r\n2,2026年1月15日,'"$d"$'\r\n3,1/15/2026,\r' "CSV"
+    [[ "$err" == *"row 4, column 2"*"$amb"* ]] || fail "CSV refusal: $err"
+    # A 零 in front where the rule writes none is read, and shown on request.
+    texts=(贰零贰陆年零叁月零伍日 贰零贰陆年零壹拾壹月零伍日 贰零贰陆年叁月零壹拾伍日
+           贰零贰陆年零壹月壹拾伍日 贰零贰陆年壹拾月零伍日 贰零贰陆年零壹月拾伍日 贰零贰陆年壹月零伍日)
+    run /dev/null --read-date "${texts[@]}"
+    expect_eq "$status" 1 "--read-date status"
+    expect_eq "$out" $'2026-03-05\n2026-11-05\n2026-03-15\n2026-01-15' "--read-date"
+    expect_eq "$(wc -l <"$work/out")" 7 "--read-date lines"
+    expect_eq "$err" "quenlith-cli: argument 5: 系统提示：第6个字：缺少“零”
+quenlith-cli: argument 6: 系统提示：第9个字：“拾”前缺少“壹”
+quenlith-cli: argument 7: 系统提示：第6个字：缺少“零”" "--read-date refusals"
+    run /dev/null --read-date --show-style "${texts[@]:0:4}" 贰零贰陆年零叁月零壹拾伍日
+    expect_eq "$status" 0 "--show-style status"
+    expect_eq "$out" $'2026-03-05\t月前加零\n2026-11-05\t月前加零\n2026-03-15\t日前加零\n2026-01-15\t\n2026-03-15\t月前加零 日前加零' "--show-style"
     ;;
 sheet_refusals)
     # What could be read two ways is refused, each with its reason.
@@ -373,6 +448,15 @@ quenlith-cli: line 7: $sci
 quenlith-cli: line 8: $sci
 quenlith-cli: line 9: 系统提示：请输入正确的金额数据
 quenlith-cli: line 10: 系统提示：请输入正确的金额数据" "stderr"
+    # The bank forms' own refusals.
+    cur=系统提示：金额只能是人民币，货币只能写一次：¥、￥、RMB、CNY或元
+    run /dev/null -- '(5' 'USD 5' 'RMB 5 CNY' '(-5)' '12 3456'
+    expect_eq "$status" 1 "bank forms exit status"
+    expect_eq "$err" "quenlith-cli: argument 1: 系统提示：金额的括号不成对
+quenlith-cli: argument 2: $cur
+quenlith-cli: argument 3: $cur
+quenlith-cli: argument 4: 系统提示：金额有两个正负号
+quenlith-cli: argument 5: $sep" "bank forms stderr"
     ;;
 encoding)
     # GB18030 in and out: the amounts' forms and the capitals both ways.

@@ -122,6 +122,17 @@ TEST(ParseCommandLine, ShowsTheStyleReadOnRequest) {
     }
 }
 
+TEST(ParseCommandLine, RoundsOnTheDigitsUnlessAskedForTheWindowsRule) {
+    EXPECT_EQ(parse({"2.675"}).options.rounding, quenlith::Rounding::Digits);
+    for (const auto& arguments :
+         {std::vector<const char*>{"--window-rounding", "2.675"},
+          std::vector<const char*>{"--csv", "1", "--unit", "元", "--window-rounding"}}) {
+        const Command command = parse(arguments);
+        ASSERT_EQ(command.action, Action::Run) << command.error;
+        EXPECT_EQ(command.options.rounding, quenlith::Rounding::Window);
+    }
+}
+
 TEST(ParseCommandLine, AnswersHelpAndVersionAtOnce) {
     const struct {
         std::vector<const char*> arguments;
@@ -186,8 +197,11 @@ TEST(ParseCommandLine, NamesWhatIsWrongInAUsageError) {
         {{"--date", "--whole", "正"}, "--date takes no style options (--whole)"},
         {{"--prefix", "--unit", "元", "--read-date"},
          "--read-date takes no style options (--prefix)"},
-        {{"--show-style", "1"}, "--show-style goes with --read only"},
-        {{"--date", "--show-style"}, "--show-style goes with --read only"},
+        {{"--show-style", "1"}, "--show-style goes with --read or --read-date only"},
+        {{"--date", "--show-style"}, "--show-style goes with --read or --read-date only"},
+        {{"--read", "--window-rounding"}, "--window-rounding is for writing amounts"},
+        {{"--window-rounding", "--date"}, "--window-rounding is for writing amounts"},
+        {{"--window-rounding=1"}, "unknown option '--window-rounding=1'"},
     };
     for (const auto& c : cases) {
         const Command command = parse(c.arguments);

@@ -130,7 +130,6 @@ TEST(CapitalText, WritesEveryStyle) {
         {0.5, {.wholeAfterJiao = false}, "伍角"},
         {0.05, {.unit = Unit::Common, .whole = Whole::Exact}, "伍分"},
         {-1, {.prefix = true}, "人民币负壹圆整"},
-        {0, {.unit = Unit::Common, .prefix = true}, "人民币零"},
         // the zero-yuan style: the integer part written below one yuan too,
         // and nothing else changed
         {0, {.zeroYuan = true}, "零圆整"},
@@ -146,6 +145,11 @@ TEST(CapitalText, WritesEveryStyle) {
         {100.5, {.zeros = OptionalZeros::Units, .zeroYuan = true}, "壹佰圆零伍角整"},
         {0.1, {}, "壹角整"},
         {0, {}, "零"},
+        // 人民币零 is no written amount: behind the prefix zero has its
+        // unit and closing word.
+        {0, {.prefix = true}, "人民币零圆整"},
+        {-0.001, {.unit = Unit::Common, .prefix = true}, "人民币零元整"},
+        {0, {.whole = Whole::Exact, .prefix = true}, "人民币零圆正"},
         {9999999999999.99,
          {.unit = Unit::Common, .whole = Whole::Exact, .prefix = true, .zeros = OptionalZeros::All},
          "人民币玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分"},

@@ -335,7 +335,7 @@ TEST(CapitalReading, ReadsTheWorkedExamplesInEveryAllowedForm) {
         {"负伍圆贰角伍分", 525, true},
         {"人民币负壹圆整", 100, true},
         {"零", 0, false},
-        {"人民币零", 0, false},
+        {"人民币零圆整", 0, false},
         // the zero-yuan forms
         {"零圆整", 0, false},
         {"零元整", 0, false},
@@ -382,7 +382,10 @@ TEST(CapitalReading, ReportsTheStyleItReadIn) {
          "人民币壹拾万零柒仟元伍角"},
         {"零元整", {.unit = Unit::Common, .zeroYuan = true}, "零元整"},
         {"零", {}, "零"},
-        {"人民币零", {.prefix = true}, "人民币零"},
+        {"人民币零圆整", {.prefix = true}, "人民币零圆整"},
+        {"人民币零元正",
+         {.unit = Unit::Common, .whole = Whole::Exact, .prefix = true},
+         "人民币零元正"},
         {"零圆零壹分", {.zeroYuan = true}, "零圆零壹分"},
         {"零元壹角", {.unit = Unit::Common, .wholeAfterJiao = false, .zeroYuan = true}, "零元壹角"},
         {"伍角整", {}, "伍角整"},
@@ -476,6 +479,7 @@ TEST(CapitalReading, RefusesWhatNoStyleWritesAndSaysWhereAndWhy) {
         {"壹圆伍", ReadError::MissingUnit, 4, "“伍”后缺少单位"},
         {"壹拾伍角", ReadError::MissingYuan, 3, "缺少“圆”或“元”"},
         {"壹佰", ReadError::MissingYuan, 3, "缺少“圆”或“元”"},
+        {"人民币零", ReadError::MissingYuan, 5, "缺少“圆”或“元”"},
         // sign and prefix
         {"负人民币壹圆整", ReadError::Misplaced, 2, "“人民币”只能写在最前面"},
         {"壹圆人民幣", ReadError::Misplaced, 3, "“人民幣”只能写在最前面"},

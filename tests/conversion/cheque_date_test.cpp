@@ -1,4 +1,5 @@
 #include <quenlith/conversion/cheque_date.h>
+#include <quenlith/messages.h>
 
 #include <gtest/gtest.h>
 
@@ -166,11 +167,10 @@ TEST(ChequeDate, RefusesTextsThatBreakTheRuleWithPositionAndReason) {
         {"贰零贰陆年拾贰月零伍日", DateError::MissingOne, 6, "“拾”前缺少“壹”"},
         {"贰零贰陆年零拾月零伍日", DateError::MissingOne, 7, "“拾”前缺少“壹”"},
         {"贰零贰陆年拾月零伍日", DateError::MissingZero, 6, "缺少“零”"},
-        {"贰零贰陆年零叁月零伍日", DateError::ExtraZero, 6, "多余的“零”"},
-        {"贰零贰陆年零壹拾壹月零伍日", DateError::ExtraZero, 6, "多余的“零”"},
-        {"贰零贰陆年叁月零壹拾伍日", DateError::ExtraZero, 8, "多余的“零”"},
-        {"贰零贰陆年叁月零贰拾伍日", DateError::ExtraZero, 8, "多余的“零”"},
+        // A 零 where the rule writes none is taken only in front.
         {"贰零贰陆年零零壹月零伍日", DateError::ExtraZero, 7, "多余的“零”"},
+        {"贰零贰陆年零零叁月零伍日", DateError::ExtraZero, 7, "多余的“零”"},
+        {"贰零贰陆年零壹拾零月零伍日", DateError::ExtraZero, 9, "多余的“零”"},
         {"贰零贰陆年叁月贰拾零日", DateError::ExtraZero, 10, "多余的“零”"},
         {"贰零贰陆年叁月壹伍日", DateError::MissingTen, 9, "数字后缺少“拾”"},
         // The year, digit by digit, four of them.
@@ -223,6 +223,93 @@ TEST(ChequeDate, RefusesTextsThatBreakTheRuleWithPositionAndReason) {
     }
 }
 
+// The bill practice takes a 零 in front where the rule writes none: the
+// date is read and the 零 reported. What the rule requires stays required.
+TEST(ChequeDate, AcceptsAnExtraZeroInFrontAndReportsIt) {
+    const struct {
+        std::string_view text;
+        CalendarDate date;
+        std::uint8_t extraZeros;
+        std::string_view words;
+    } cases[] = {
+        {"贰零贰陆年零叁月零伍日", {2026, 3, 5}, quenlith::kExtraZeroMonth, "月前加零"},
+        {"贰零贰陆年零壹拾壹月零伍日", {2026, 11, 5}, quenlith::kExtraZeroMonth, "月前加零"},
+        {"贰零贰陆年零壹拾贰月叁拾壹日", {2026, 12, 31}, quenlith::kExtraZeroMonth, "月前加零"},
+        {"贰零贰陆年叁月零壹拾伍日", {2026, 3, 15}, quenlith::kExtraZeroDay, "日前加零"},
+        {"贰零贰陆年叁月零贰拾伍日", {2026, 3, 25}, quenlith::kExtraZeroDay, "日前加零"},
+        {"贰零贰陆年零叁月零壹拾伍日",
+         {2026, 3, 15},
+         quenlith::kExtraZeroMonth | quenlith::kExtraZeroDay,
+         "月前加零 日前加零"},
+        {"贰零贰陆年零壹月壹拾伍日", {2026, 1, 15}, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto reading = ReadChequeDate(c.text);
+        ASSERT_TRUE(reading) << DateErrorMessage(reading.error);
+        EXPECT_EQ(reading.date, c.date);
+        EXPECT_EQ(reading.extraZeros, c.extraZeros);
+        EXPECT_EQ(quenlith::DateExtraZeroText(reading.extraZeros), c.words);
+        EXPECT_LE(quenlith::DateExtraZeroText(reading.extraZeros).size(),
+                  quenlith::kMaxDateExtraZeroBytes);
+    }
+    // A missing 零 or 壹 is what makes a date unsafe; those stay refused.
+    for (const std::string_view text :
+         {"贰零贰陆年壹拾月零伍日", "贰零贰陆年零壹月拾伍日", "贰零贰陆年壹月零伍日"}) {
+        const auto reading = ReadChequeDate(text);
+        EXPECT_FALSE(reading) << text;
+        EXPECT_TRUE(reading.error == DateError::MissingZero ||
+                    reading.error == DateError::MissingOne)
+            << text;
+    }
+}
+
+// Dates in figures in the forms spreadsheets export; the year last is a guess.
+TEST(DateInFigures, ReadsTheExportedFormsAndRefusesTheAmbiguous) {
+    using quenlith::FigureDateError;
+    const struct {
+        std::string_view text;
+        CalendarDate date;
+        FigureDateError error;
+    } cases[] = {
+        {"2026-01-15", {2026, 1, 15}, FigureDateError::None},
+        {"2026/1/15", {2026, 1, 15}, FigureDateError::None},
+        {"2026/01/05", {2026, 1, 5}, FigureDateError::None},
+        {"2026.1.15", {2026, 1, 15}, FigureDateError::None},
+        {"2026.12.31", {2026, 12, 31}, FigureDateError::None},
+        {"2026年1月15日", {2026, 1, 15}, FigureDateError::None},
+        {"2024年02月29日", {2024, 2, 29}, FigureDateError::None},
+        {"1/15/2026", {}, FigureDateError::Ambiguous},
+        {"15/01/2026", {}, FigureDateError::Ambiguous},
+        {"1.2.2026", {}, FigureDateError::Ambiguous},
+        {"01-02-2026", {}, FigureDateError::Ambiguous},
+        {"2026/2/29", {}, FigureDateError::NotADate},
+        {"2026/13/1", {}, FigureDateError::NotADate},
+        {"2026/1.15", {}, FigureDateError::NotADate},
+        {"2026/1/15/", {}, FigureDateError::NotADate},
+        {"2026/001/15", {}, FigureDateError::NotADate},
+        {"2026年1月15", {}, FigureDateError::NotADate},
+        {"26/1/15", {}, FigureDateError::NotADate},
+        {"1/15/26", {}, FigureDateError::NotADate},
+        {"0000/1/1", {}, FigureDateError::NotADate},
+        {"20260115", {}, FigureDateError::NotADate},
+        {"2026-1-5", {}, FigureDateError::NotADate}, // the hyphens are the ISO form's
+        {"", {}, FigureDateError::NotADate},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto reading = quenlith::ReadDateInFigures(c.text);
+        EXPECT_EQ(reading.error, c.error);
+        if (c.error == FigureDateError::None) {
+            EXPECT_EQ(reading.date, c.date);
+        }
+    }
+    EXPECT_NE(quenlith::FigureDateErrorMessage(FigureDateError::Ambiguous).find("两种读法"),
+              std::string_view::npos);
+    EXPECT_EQ(quenlith::FigureDateErrorMessage(FigureDateError::NotADate),
+              quenlith::texts::kNotADate);
+}
+
 // A text is accepted exactly when the writer writes it: every text one
 // character away from a written date (replaced, put in, left out) is either
 // the text of another date or refused.
@@ -234,7 +321,13 @@ TEST(ChequeDate, AcceptsOnlyWhatTheWriterWrites) {
     auto check = [](const std::string& text) {
         const auto reading = ReadChequeDate(text);
         if (reading) {
-            EXPECT_EQ(ChequeDateOf(reading.date), text);
+            // As written, or with the reported 零 in front of the month or day.
+            std::string written = *ChequeDateOf(reading.date);
+            if (reading.extraZeros & quenlith::kExtraZeroDay)
+                written.insert(written.find("月") + 3, "零");
+            if (reading.extraZeros & quenlith::kExtraZeroMonth)
+                written.insert(written.find("年") + 3, "零");
+            EXPECT_EQ(written, text);
         } else {
             EXPECT_GE(reading.position, 1u) << text;
             EXPECT_LE(reading.position, text.size() / 3 + 1) << text;

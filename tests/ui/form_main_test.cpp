@@ -440,6 +440,17 @@ private slots:
             {"too long", true, "", false, "12345678901234567", "", true},
             {"too long beside text", true, "1234567890", false, "ABCDEFG", "1234567890", true},
             {"replaces the selection", true, "9999999999999999", true, "123.45", "123.45", false},
+            // A form the tool takes goes in as its plain amount, every digit
+            // kept for the field's own rounding; the field's grammar as it is.
+            {"formatted cell", true, "", false, "1,234.56\r\n", "1234.56", false},
+            {"currency and full width", true, "", false, "￥１２３４．５６元", "1234.56", false},
+            {"accounting negative", true, "", false, "(RMB 2.675)", "-2.675", false},
+            {"trailing minus", true, "", false, "1 234.5-", "-1234.5", false},
+            {"the field's grammar", true, "", false, "1e3", "1e3", false},
+            {"no amount", true, "", false, "1,23.4", "1,23.4", false},
+            {"plain amount of a long form fits", true, "", false, "¥1,234,567,890.12元",
+             "1234567890.12", false},
+            {"result field keeps the form", false, "", false, "1,234.56", "1,234.56", false},
             {"result field: first line", false, "", false,
              "玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分\n",
              "玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分", false},
@@ -448,7 +459,7 @@ private slots:
             for (const Row& r : rows) {
                 // The other routes share the rules: two rows each suffice.
                 if (route != "Ctrl+V" && QByteArray(r.name) != "cell with line break" &&
-                    QByteArray(r.name) != "too long" &&
+                    QByteArray(r.name) != "too long" && QByteArray(r.name) != "formatted cell" &&
                     QByteArray(r.name) != "result field: too long")
                     continue;
                 QTest::addRow("%s, %s", qPrintable(route), r.name)
@@ -503,6 +514,21 @@ private slots:
                              : intoAmount ? texts::kPasteTooLong
                                           : texts::kResultPasteTooLong;
         QCOMPARE(status(), QString::fromUtf8(notice));
+    }
+
+    // What a paste of a form the tool takes puts in converts as typed
+    // digits do, with the window's rounding of the double.
+    void pastedFormsConvert() {
+        for (const auto& [pasted, capitals] : {std::pair{"¥1,234.56", "壹仟贰佰叁拾肆圆伍角陆分"},
+                                               std::pair{"(2.675)", "负贰圆陆角柒分"}}) {
+            m_form->EdtN->clear();
+            m_form->EdtN->setFocus();
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(pasted));
+            QTest::keyClick(m_form->EdtN, Qt::Key_V, Qt::ControlModifier);
+            pressEnter(m_form->EdtN);
+            QCOMPARE(m_form->EdtC->text(), QString::fromUtf8(capitals));
+            QVERIFY(m_boxes.empty());
+        }
     }
 
     // The access keys act inside the handling of the key, as Enter does:

@@ -209,8 +209,15 @@
   const fits = (insert) => q.amountField.fits(
     EdtN.value.length - (EdtN.selectionEnd - EdtN.selectionStart), insert.length);
 
+  // A paste of any form the tool takes (1,234.56, ¥1,234.56, full-width
+  // digits) goes in as its bare amount; typing keeps the field's grammar.
   function insertPasted(text) {
-    const line = q.pasteLine(text);
+    let line;
+    try {
+      line = q.pasteAmount(text, { separator });
+    } catch (e) {
+      line = q.pasteLine(text); // a paste too long for the core's answer
+    }
     if (!fits(line)) {
       status(q.texts.pasteTooLong);
       return;
@@ -384,6 +391,11 @@
         return;
       }
       EdtDateC.value = capitals;
+      // A cleared picker is no failed copy: it empties the result quietly.
+      if (capitals === '' && EdtDate.value === '') {
+        status('');
+        return;
+      }
       if (!copy) return;
       if (capitals === '') {
         status(q.texts.nothingToCopy);

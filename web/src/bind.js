@@ -26,7 +26,7 @@ function quenlithBind(core, C) {
   const word = written + 12; // an unsigned or int out-parameter
   const word2 = written + 16;
   const reading = written + 24; // quenlith_reading, 32 bytes
-  const dateReading = written + 56; // quenlith_date_reading, 24 bytes
+  const dateReading = written + 56; // quenlith_date_reading, 32 bytes
   // Two input buffers, for the calls that take two texts.
   const inputs = [{ at: 0, bytes: 0 }, { at: 0, bytes: 0 }];
 
@@ -159,7 +159,10 @@ function quenlithBind(core, C) {
     const [at, length] = put(text);
     const number = core._quenlith_read_date(at, length, dateReading, answer, answerBytes, written);
     const iso = checkedReading(number, u64(dateReading), dateRefusal);
-    return { iso, year: i32(dateReading + 8), month: i32(dateReading + 12), day: i32(dateReading + 16) };
+    return {
+      iso, year: i32(dateReading + 8), month: i32(dateReading + 12), day: i32(dateReading + 16),
+      extraZeros: u32(dateReading + 24),
+    };
   }
 
   // The decimal separator for a locale's separator text, by the window's
@@ -179,6 +182,13 @@ function quenlithBind(core, C) {
   const trim = (value) => range(core._quenlith_trim, value);
   // What a paste puts into the amount field: its first line, trimmed.
   const pasteLine = (value) => range(core._quenlith_paste_line, value);
+  // The same, and the bare number of a form the tool takes:
+  // pasteAmount('¥1,234.56') === '1234.56'.
+  function pasteAmount(value, { separator = '.' } = {}) {
+    const [at, length] = put(value);
+    return checked(core._quenlith_paste_amount(at, length, separatorByte(separator), answer,
+      answerBytes, written));
+  }
 
   // The amount field's size, and whether an insertion fits it.
   const amountField = Object.freeze({
@@ -197,7 +207,7 @@ function quenlithBind(core, C) {
 
   return {
     toCapitals, readCapitals, check, parseStyle, styleText, date, readDate,
-    decimalSeparatorFrom, trim, pasteLine, amountField, texts, QuenlithError,
+    decimalSeparatorFrom, trim, pasteLine, pasteAmount, amountField, texts, QuenlithError,
     version: cText(core._quenlith_version()),
   };
 }

@@ -181,6 +181,28 @@ describe('the page', () => {
     assert.equal(await value(page, 'EdtN'), '7.5');
   });
 
+  test('a paste of a form the tool takes inserts the plain amount; typing keeps the grammar',
+    async () => {
+      const cases = [['1,234.56', '1234.56', '壹仟贰佰叁拾肆圆伍角陆分'],
+        ['¥1,234.56', '1234.56', '壹仟贰佰叁拾肆圆伍角陆分'],
+        ['１２３４．５６\r\n', '1234.56', '壹仟贰佰叁拾肆圆伍角陆分'],
+        ['(RMB 2.675)', '-2.675', '负贰圆陆角柒分'], // the field's own rounding
+        ['1e3', '1e3', '壹仟圆整']];
+      for (const [pasted, inserted, capitals] of cases) {
+        await page.fill('#EdtN', '');
+        await paste(page, pasted);
+        assert.equal(await value(page, 'EdtN'), inserted, pasted);
+        await convert(page);
+        assert.equal(await value(page, 'EdtC'), capitals, pasted);
+      }
+      // Typed, the same text is no amount of the field's grammar.
+      await typeAmount(page, '1,234.56');
+      assert.equal(await value(page, 'EdtN'), '1,234.56');
+      await convert(page);
+      assert.equal(await boxText(page), texts.notANumber);
+      await page.keyboard.press('Enter');
+    });
+
   test('copy with an empty result says so and leaves the clipboard', async () => {
     await setClipboard(page, 'kept');
     for (const result of ['', '   ']) {
@@ -384,6 +406,19 @@ describe('the page', () => {
     await page.waitForFunction(async (t) => await navigator.clipboard.readText() === t,
       '贰零贰肆年零贰月贰拾玖日');
     assert.equal(await value(page, 'EdtC'), '');
+  });
+
+  test('clearing the date empties its capitals and reports no failed copy', async () => {
+    await page.fill('#EdtDate', '2026-01-15');
+    await page.waitForFunction((t) => document.querySelector('#StuBar').textContent === t,
+      texts.copied);
+    await setClipboard(page, 'kept');
+    await page.fill('#EdtDate', '');
+    await page.waitForFunction(() => document.querySelector('#EdtDateC').value === '');
+    await page.click('#BtnDateCopy');
+    await page.waitForFunction(() => document.querySelector('#StuBar').textContent === '');
+    assert.notEqual(await statusLine(page), texts.nothingToCopy);
+    assert.equal(await clipboard(page), 'kept');
   });
 
   test('every text has a contrast of at least 4.5:1', async () => {

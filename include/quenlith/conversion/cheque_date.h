@@ -68,6 +68,17 @@ enum class DateError : std::uint8_t {
     NoSuchDay,        // 叁拾贰日, or a day the month does not have (零贰月叁拾日)
 };
 
+// A 零 the bill practice accepts where the rule writes none: before a
+// month of three to nine, eleven or twelve (零叁月, 零壹拾壹月) or a day
+// of eleven to nineteen or a tens and units (零壹拾伍日, 零贰拾叁日). It
+// keeps a stroke from being put in front as well as the 零 the rule
+// requires does, so a date with it is as safe, only not as the rule
+// writes it. Bits of DateReading::extraZeros.
+enum DateExtraZero : std::uint8_t {
+    kExtraZeroMonth = 1,
+    kExtraZeroDay = 2,
+};
+
 struct DateReading {
     CalendarDate date; // the date read; meaningless on an error
     // The character (from 1, in characters, not bytes) where the text goes
@@ -76,15 +87,26 @@ struct DateReading {
     // 0 when the text was read.
     std::size_t position = 0;
     DateError error = DateError::None;
+    // DateExtraZero bits: where the text has a 零 the rule does not write.
+    std::uint8_t extraZeros = 0;
 
     constexpr explicit operator bool() const { return error == DateError::None; }
 };
 
-// Reads a capital date strictly: it is accepted exactly when ChequeDateOf
-// writes it. The traditional forms the amount reader takes (貳, 陸) are
-// read as theirs. No blanks: callers trim what they read from files.
-// Example: ReadChequeDate("贰零贰陆年零贰月叁拾日") gives NoSuchDay at 9.
+// Reads a capital date: what ChequeDateOf writes, and that with a 零 in
+// front of a month or day that the rule writes without one (reported in
+// extraZeros). Every 零 or 壹 the rule requires must be there: 壹拾月,
+// 拾伍日 and 壹月 are refused. The traditional forms the amount reader
+// takes (貳, 陸) are read as theirs. No blanks: callers trim what they read
+// from files.
+// Examples: ReadChequeDate("贰零贰陆年零贰月叁拾日") gives NoSuchDay at 9;
+// ReadChequeDate("贰零贰陆年零叁月零壹拾伍日") 2026-03-15 with both bits.
 QUENLITH_EXPORT DateReading ReadChequeDate(std::string_view text) noexcept;
+
+// The words that report the extra 零 of a reading, as the tool shows them
+// after the date: "月前加零", "日前加零", both with a blank between, or "".
+QUENLITH_EXPORT std::string_view DateExtraZeroText(std::uint8_t extraZeros) noexcept;
+inline constexpr std::size_t kMaxDateExtraZeroBytes = 3 * 8 + 1;
 
 // The reason in Chinese, as the amount reader's: "缺少“零”".
 QUENLITH_EXPORT std::string_view DateErrorMessage(DateError error) noexcept;
@@ -122,6 +144,33 @@ std::optional<std::int64_t> SerialOfDate(CalendarDate date, CalendarDate nullDat
 // form (20260115, 2026-1-5), and a real day (not 2026-02-29).
 inline constexpr std::size_t kIsoDateBytes = 10;
 QUENLITH_EXPORT std::optional<CalendarDate> ParseIsoDate(std::string_view text) noexcept;
+
+// Why a date in figures was refused.
+enum class FigureDateError : std::uint8_t {
+    None,
+    NotADate,  // no form below, or no real day (2026/2/30)
+    Ambiguous, // the year last: 1/15/2026 and 15/01/2026 could be either order
+};
+
+struct FigureDateReading {
+    CalendarDate date;
+    FigureDateError error = FigureDateError::None;
+
+    constexpr explicit operator bool() const { return error == FigureDateError::None; }
+};
+
+// Reads a date in figures in the forms Chinese spreadsheets export: the
+// ISO form (2026-01-15, as ParseIsoDate), 2026/1/15, 2026/01/15,
+// 2026.1.15 and 2026年1月15日, the year in four digits, the month and the
+// day in one or two, the same mark twice. A date written with the year
+// last (1/15/2026, 15/01/2026) is refused as Ambiguous, since the day and
+// the month can stand in either order. No blanks.
+// Example: ReadDateInFigures("2026年1月15日").date == CalendarDate{2026, 1, 15}.
+QUENLITH_EXPORT FigureDateReading ReadDateInFigures(std::string_view text) noexcept;
+
+// The message for `error`, as the programs show it (texts::kNotADate,
+// texts::kAmbiguousDate); "" for None.
+QUENLITH_EXPORT std::string_view FigureDateErrorMessage(FigureDateError error) noexcept;
 
 // Writes the ISO form of `date` ("2026-01-15") into `out`, which has room
 // for kIsoDateBytes, and returns kIsoDateBytes; writes nothing and returns
