@@ -7,6 +7,7 @@
 //   driver state        the form, its controls and any box over it
 //   driver clipboard    CF_UNICODETEXT, CF_TEXT (hex, with its zero byte), CF_LOCALE
 //   driver decimal SEP  sets the user's decimal separator and announces it
+//   driver resources EXE  the program's version, manifest and icon
 #include "resource.h"
 
 #include <windows.h>
@@ -207,6 +208,38 @@ int clipboard() {
     return 0;
 }
 
+// What a program carries for Windows: its version, its manifest's
+// requests and its icon.
+int resources(const wchar_t* program) {
+    DWORD unused = 0;
+    std::string info(GetFileVersionInfoSizeW(program, &unused), '\0');
+    if (info.empty() ||
+        !GetFileVersionInfoW(program, 0, static_cast<DWORD>(info.size()), info.data()))
+        return 1;
+    const wchar_t* value = nullptr;
+    UINT size = 0;
+    for (const wchar_t* name : {L"ProductName", L"ProductVersion", L"OriginalFilename"}) {
+        const std::wstring path = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+        if (VerQueryValueW(info.data(), path.c_str(),
+                           reinterpret_cast<void**>(const_cast<wchar_t**>(&value)), &size))
+            line(utf8(name).c_str(), utf8(value));
+    }
+    HMODULE module =
+        LoadLibraryExW(program, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    if (!module)
+        return 1;
+    if (HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24))) {
+        const auto* text = static_cast<const char*>(LockResource(LoadResource(module, found)));
+        const std::string manifest(text, SizeofResource(module, found));
+        for (const char* want : {"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0",
+                                 "PerMonitorV2", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"})
+            line(want, manifest.find(want) != std::string::npos ? "yes" : "no");
+    }
+    line("icon", FindResourceW(module, MAKEINTRESOURCEW(1), RT_GROUP_ICON) ? "yes" : "no");
+    FreeLibrary(module);
+    return 0;
+}
+
 int decimal(const wchar_t* separator) {
     if (!SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator))
         return 1;
@@ -227,10 +260,13 @@ int wmain(int argc, wchar_t** argv) {
         status = state();
     else if (command == L"clipboard")
         status = clipboard();
+    else if (command == L"resources" && argc > 2)
+        status = resources(argv[2]);
     else if (command == L"decimal" && argc > 2)
         status = decimal(argv[2]);
     else
-        std::fprintf(stderr, "usage: driver state | clipboard | decimal SEPARATOR\n");
+        std::fprintf(stderr,
+                     "usage: driver state | clipboard | decimal SEPARATOR | resources PROGRAM\n");
     std::fflush(stdout);
     return status;
 }

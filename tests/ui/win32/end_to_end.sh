@@ -102,6 +102,17 @@ for want in "caption=Quenlith - by the Quenlith developers" "taskbar=Quenlith" \
 $report"
 done
 
+# The version, the manifest's requests (common controls 6, per-monitor DPI
+# awareness, Windows 10 and 11) and the icon.
+exe="Z:$(readlink -f "$app")"
+resources=$("$wine" "$driver" resources "${exe//\//\\}" | tr -d '\r')
+for want in "ProductName=Quenlith" "OriginalFilename=quenlith.exe" "icon=yes" \
+    'Microsoft.Windows.Common-Controls" version="6.0.0.0=yes' "PerMonitorV2=yes" \
+    "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}=yes"; do
+    grep -qxF -- "$want" <<<"$resources" || fail "no [$want] in the program's resources:
+$resources"
+done
+
 # Tab visits EdtN, EdtC, 转换, 退出, 清空, 复制 and returns.
 for next in result 1005 1006 1008 1009 amount; do
     xdotool key Tab
@@ -198,6 +209,11 @@ xdotool key ctrl+v
 expect amount "77.5"
 xdotool key Return
 expect_clipboard "柒拾柒圆伍角整"
+# A formatted cell's amount goes in as its plain number.
+xdotool key alt+r
+set_xclipboard "¥1,234.56"
+xdotool key ctrl+v
+expect amount "1234.56"
 xdotool key alt+r
 set_xclipboard "12345678901234567"
 xdotool key ctrl+v
