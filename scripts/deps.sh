@@ -37,6 +37,9 @@ case ${1:-test} in
     packages+=(emscripten chromium)
     # The shared library's ABI check, the C consumer, the Python module's tests.
     packages+=(abigail-tools gcc python3 python3-pytest)
+    # The Win32 window: built by the MinGW-w64 cross compiler (windres for its
+    # resources) and driven under Wine in Xvfb by ui.win32.end_to_end.
+    packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64)
     command -v node >/dev/null || packages+=(nodejs)
     command -v npm >/dev/null || packages+=(npm)
     ;;
