@@ -241,4 +241,15 @@ expect_box "系统提示：请输入正确的金额数据"
 "$wine" "$driver" decimal "."
 xdotool key alt+F4
 end_window_with "Alt+F4"
+
+# ---- At 144 dpi the layout and the font are drawn half as large again ----
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f \
+    >/dev/null 2>&1 || fail "could not set 144 dpi"
+"$wineserver" -k # the next start reads the resolution afresh
+start_window
+expect client 612x281
+expect control.1002 "168,48,386,32 "
+expect control.1007 "0,252,612,29 $reminder"
+xdotool key alt+x
+end_window_with "Alt+X at 144 dpi"
 echo "ok: win32 end to end"
