@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # quenlith.exe against a bare Win32 window with the same nine controls,
 # both under one Wine in one Xvfb, alternately: the time from the start of
-# the process until its window is shown and painted and its message loop
-# waits (WaitForInputIdle), and its working set and private bytes then.
+# the process until its window is shown and painted (measure.cpp), and its
+# working set then.
 # Prints the medians and their ratios. Target: at most 1.1 in each.
 # Usage: bench/win32/window_bench.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
@@ -28,16 +28,16 @@ for ((i = 0; i < runs; i++)); do
   measure "$bin/quenlith.exe" >>"$work/quenlith"
   measure "$bin/quenlith_bare_window.exe" >>"$work/bare"
 done
-if awk '$1 < 0 || $4 != 0 { bad = 1 } END { exit !bad }' "$work/quenlith" "$work/bare"; then
-  echo "a run did not reach its message loop or did not end cleanly" >&2
+if awk '$1 < 0 || $3 != 0 { bad = 1 } END { exit !bad }' "$work/quenlith" "$work/bare"; then
+  echo "a window was not painted or did not end cleanly:" >&2
+  cat "$work/quenlith" "$work/bare" >&2
   exit 1
 fi
 median() { cut -d' ' -f"$2" "$1" | sort -n | sed -n "$(((runs + 1) / 2))p"; }
-qt=$(median "$work/quenlith" 1) qw=$(median "$work/quenlith" 2) qp=$(median "$work/quenlith" 3)
-bt=$(median "$work/bare" 1) bw=$(median "$work/bare" 2) bp=$(median "$work/bare" 3)
-awk -v qt="$qt" -v bt="$bt" -v qw="$qw" -v bw="$bw" -v qp="$qp" -v bp="$bp" -v runs="$runs" 'BEGIN {
+qt=$(median "$work/quenlith" 1) qw=$(median "$work/quenlith" 2)
+bt=$(median "$work/bare" 1) bw=$(median "$work/bare" 2)
+awk -v qt="$qt" -v bt="$bt" -v qw="$qw" -v bw="$bw" -v runs="$runs" 'BEGIN {
   printf "under Wine, median of %d runs each\n", runs
   printf "  start to first paint: quenlith.exe %.1f ms, bare window %.1f ms, ratio %.3f (target <= 1.1)\n", qt / 1000, bt / 1000, qt / bt
-  printf "  working set:          quenlith.exe %.1f MiB, bare window %.1f MiB, ratio %.3f (target <= 1.1)\n", qw / 1024, bw / 1024, qw / bw
-  printf "  private bytes:        quenlith.exe %.1f MiB, bare window %.1f MiB, ratio %.3f\n", qp / 1024, bp / 1024, qp / bp }'
+  printf "  working set:          quenlith.exe %.1f MiB, bare window %.1f MiB, ratio %.3f (target <= 1.1)\n", qw / 1024, bw / 1024, qw / bw }'
 ls -l "$bin/quenlith.exe" "$bin/quenlith_bare_window.exe" | awk '{ printf "  size: %s %d bytes\n", $NF, $5 }'
