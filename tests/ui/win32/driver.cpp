@@ -8,6 +8,7 @@
 //   driver clipboard    CF_UNICODETEXT, CF_TEXT (hex, with its zero byte), CF_LOCALE
 //   driver decimal SEP  sets the user's decimal separator and announces it
 //   driver resources EXE  the program's version, manifest and icon
+//   driver hold MS      keeps the clipboard open for MS milliseconds
 #include "resource.h"
 
 #include <windows.h>
@@ -16,6 +17,7 @@
 #include <io.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
 #include <string_view>
 
@@ -208,6 +210,18 @@ int clipboard() {
     return 0;
 }
 
+// Keeps the clipboard open for `milliseconds`, as a program that holds it
+// does, so that the window cannot open it; says "held" once it has it.
+int hold(const wchar_t* milliseconds) {
+    if (!OpenClipboard(nullptr))
+        return 1;
+    std::printf("held\n");
+    std::fflush(stdout);
+    Sleep(static_cast<DWORD>(std::wcstoul(milliseconds, nullptr, 10)));
+    CloseClipboard();
+    return 0;
+}
+
 // What a program carries for Windows: its version, its manifest's
 // requests and its icon.
 int resources(const wchar_t* program) {
@@ -260,13 +274,16 @@ int wmain(int argc, wchar_t** argv) {
         status = state();
     else if (command == L"clipboard")
         status = clipboard();
+    else if (command == L"hold" && argc > 2)
+        status = hold(argv[2]);
     else if (command == L"resources" && argc > 2)
         status = resources(argv[2]);
     else if (command == L"decimal" && argc > 2)
         status = decimal(argv[2]);
     else
-        std::fprintf(stderr,
-                     "usage: driver state | clipboard | decimal SEPARATOR | resources PROGRAM\n");
+        std::fprintf(
+            stderr,
+            "usage: driver state | clipboard | decimal SEPARATOR | resources PROGRAM | hold MS\n");
     std::fflush(stdout);
     return status;
 }

@@ -220,6 +220,27 @@ xdotool key ctrl+v
 expect status "粘贴失败，金额数字不能超过16个字符"
 expect amount ""
 
+# ---- A clipboard another program holds open: the error box, no notice ----
+
+contact="业务联系：desk@quenlith.example    欢迎光临Quenlith www.quenlith.example"
+xdotool key alt+r
+expect status "$contact"
+xdotool type --delay 10 "5"
+"$wine" "$driver" hold 5000 >"$work/hold" 2>/dev/null &
+holder=$!
+poll 10 grep -q held "$work/hold" || fail "the driver could not hold the clipboard"
+xdotool key alt+g
+expect box.caption Quenlith
+expect box.text "Cannot open clipboard."
+expect result "伍圆整"
+expect status "$contact"
+xdotool key Return
+expect box.caption ""
+wait "$holder"
+xdotool key alt+c
+expect_clipboard "伍圆整"
+expect status "$copied"
+
 # ---- Alt+X and Alt+F4 end the program at once ----
 
 xdotool key alt+x
