@@ -51,6 +51,9 @@ case ${1:-test} in
     # numpy.int64 and numpy.float64, capitals_many of an array), and the
     # numpy column in bench/python_bench.py.
     packages+=(python3-numpy)
+    # The Win32 window: built by the MinGW-w64 cross compiler (windres for its
+    # resources) and driven under Wine in Xvfb by ui.win32.end_to_end.
+    packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64)
     command -v node >/dev/null || packages+=(nodejs)
     command -v npm >/dev/null || packages+=(npm)
     ;;

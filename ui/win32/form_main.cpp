@@ -6,6 +6,7 @@
 #include <quenlith/amount_field.h>
 #include <quenlith/amount_text.h>
 #include <quenlith/messages.h>
+#include <quenlith/sheet_amount.h>
 
 #include <commctrl.h>
 
@@ -276,17 +277,22 @@ void TFormMain::readDecimalSeparator() {
 }
 
 void TFormMain::paste(HWND edit) {
-    std::u16string text;
+    std::wstring text;
     if (!OpenClipboard(m_handle))
         return; // nothing to paste now; the field stays as it is
     if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* chars = static_cast<const char16_t*>(GlobalLock(data))) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
             text = chars;
             GlobalUnlock(data);
         }
     }
     CloseClipboard();
-    const std::u16string_view line = PasteLine(std::u16string_view(text));
+    // The amount field takes a form the tool reads (1,234.56 from a
+    // formatted cell, ¥1,234.56) as its plain amount; the result field
+    // takes the first line as it is.
+    const std::string pasted = Utf8(text);
+    const std::wstring line = Wide(edit == EdtN ? PasteAmount(pasted, m_decimalSeparator)
+                                                : std::string(PasteLine(pasted)));
     DWORD start = 0;
     DWORD end = 0;
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
@@ -298,8 +304,7 @@ void TFormMain::paste(HWND edit) {
     }
     if (line.empty() && start == end)
         return;
-    const std::wstring inserted(line.begin(), line.end());
-    SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(inserted.c_str()));
+    SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line.c_str()));
 }
 
 LRESULT CALLBACK TFormMain::editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
