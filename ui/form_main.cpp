@@ -15,7 +15,6 @@
 #include <QProcess>
 #include <QShortcut>
 #include <QStandardPaths>
-#include <quenlith/sheet_amount.h>
 
 #include <string>
 #include <string_view>
