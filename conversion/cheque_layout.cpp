@@ -92,7 +92,7 @@ std::string grouped(std::uint64_t whole) {
     return text;
 }
 
-// The reason of a refused amount without the "系统提示：" its messages
+// The reason of a refused amount or date without the "系统提示：" its messages
 // carry as boxes of their own; the field's name stands there instead.
 std::string_view bareReason(std::string_view message) {
     constexpr std::string_view prefix = "系统提示：";
@@ -118,12 +118,20 @@ public:
             refuse(ChequeField::Date, {}, texts::kChequeMissing);
             return std::nullopt;
         }
-        std::optional<CalendarDate> date = ParseIsoDate(text);
-        if (!date)
-            if (const DateReading reading = ReadChequeDate(text))
-                date = reading.date;
+        // The forms the tool's --date reads (2026-01-15, 2026/1/15,
+        // 2026年1月15日), or the capitals; a date that reads two ways is
+        // refused as such rather than guessed.
+        const FigureDateReading figures = ReadDateInFigures(text);
+        std::optional<CalendarDate> date;
+        if (figures)
+            date = figures.date;
+        else if (const DateReading reading = ReadChequeDate(text))
+            date = reading.date;
         if (!date) {
-            refuse(ChequeField::Date, {}, texts::kChequeNotADate);
+            refuse(ChequeField::Date, {},
+                   figures.error == FigureDateError::Ambiguous
+                       ? bareReason(FigureDateErrorMessage(figures.error))
+                       : std::string_view(texts::kChequeNotADate));
             return std::nullopt;
         }
         if (date->year < m_form.firstYear || date->year > m_form.lastYear) {
