@@ -217,8 +217,8 @@ public:
         if (m_transcoder.encoding() == Encoding::Utf8) [[likely]] {
             if (char* const end = m_inner.convert(text, truncated, out)) [[likely]] {
                 // What is not ASCII fixes the output's encoding.
-                if (!m_transcoder.decided() && FirstNonAscii({out, end}) < size_t(end - out))
-                    [[unlikely]]
+                const auto written = static_cast<std::size_t>(end - out);
+                if (!m_transcoder.decided() && FirstNonAscii({out, written}) < written) [[unlikely]]
                     m_transcoder.settle();
                 return end;
             }
