@@ -82,6 +82,7 @@ for path in ./usr/bin/quenlith ./usr/bin/quenlith-cli \
             ./usr/share/metainfo/org.quenlith.Quenlith.metainfo.xml \
             ./usr/share/man/man1/quenlith.1.gz ./usr/share/man/man1/quenlith-cli.1.gz \
             ./usr/share/man/zh_CN/man1/quenlith.1.gz ./usr/share/man/zh_CN/man1/quenlith-cli.1.gz \
+            ./usr/share/man/man1/quenlith-cheque.1.gz ./usr/share/man/zh_CN/man1/quenlith-cheque.1.gz \
             ./usr/share/locale/zh_CN/LC_MESSAGES/quenlith.mo \
             ./usr/share/doc/quenlith/copyright ./usr/share/doc/quenlith/changelog.gz; do
     grep -qxF "$path" <<<"$contents" || fail "$deb lacks $path"

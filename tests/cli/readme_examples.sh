@@ -3,10 +3,12 @@
 # standard output and error as a terminal shows them, with what the README
 # shows. `$ cat FILE` of a file that does not exist yet makes it from the
 # lines shown, so that the commands after it can read it.
-# Usage: readme_examples.sh README BIN_DIR
+# Usage: readme_examples.sh README BIN_DIR...
 set -u
 readme=$1
-bin_dir=$(cd "$2" && pwd)
+# The programs live in a folder each in the build tree.
+bin_path=
+for dir in "${@:2}"; do bin_path+=$(cd "$dir" && pwd):; done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -18,7 +20,7 @@ check() { # runs $command and compares with $expected
     if [[ $command =~ ^cat\ ([A-Za-z0-9_.-]+)$ && ! -e $work/${BASH_REMATCH[1]} ]]; then
         printf '%s' "$expected" >"$work/${BASH_REMATCH[1]}"
     fi
-    actual=$(cd "$work" && PATH="$bin_dir:$PATH" LC_ALL=C.UTF-8 LANGUAGE= bash -c "$command" 2>&1; echo x)
+    actual=$(cd "$work" && PATH="$bin_path$PATH" LC_ALL=C.UTF-8 LANGUAGE= bash -c "$command" 2>&1; echo x)
     actual=${actual%x}
     [[ $actual == "$expected" ]] ||
         fail "README line $line: \$ $command"$'\n'"--- expected"$'\n'"$expected--- got"$'\n'"$actual"
