@@ -176,7 +176,7 @@ public:
         std::size_t bad = 0;
         const auto decoded = m_transcoder.decode(text, m_decoded, bad);
         if (!decoded) {
-            m_failure = UndecodableMessage(m_transcoder.encoding(), bad);
+            m_failure = UndecodableMessage(m_transcoder.encoding(), bad, m_transcoder.refusal());
             return nullptr;
         }
         char result[Converter::kMaxResultBytes];

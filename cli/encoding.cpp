@@ -90,6 +90,10 @@ std::optional<std::string_view> Transcoder::encode(std::string_view utf8, std::s
     return m_converter->fromUtf8(utf8, buffer);
 }
 
+std::string_view Transcoder::refusal() const {
+    return m_converter ? m_converter->refusal() : std::string_view();
+}
+
 std::string_view WithoutMark(std::string_view text, Encoding encoding) {
     const std::string_view mark =
         encoding == Encoding::Gb18030 ? std::string_view("\x84\x31\x95\x33") : "\xEF\xBB\xBF";
@@ -98,11 +102,13 @@ std::string_view WithoutMark(std::string_view text, Encoding encoding) {
     return text;
 }
 
-std::string UndecodableMessage(Encoding encoding, std::size_t badByte) {
+std::string UndecodableMessage(Encoding encoding, std::size_t badByte, std::string_view reason) {
     std::string message = "not valid " + std::string(EncodingName(encoding)) + " at byte " +
                           std::to_string(badByte + 1);
     if (encoding == Encoding::Utf8)
         message += "; for a file in GB18030 use --encoding GB18030";
+    if (!reason.empty())
+        message.append("; ").append(reason);
     return message;
 }
 
