@@ -67,6 +67,9 @@ for stage in "${stages[@]}"; do
         rm -rf build/windows/wine
       fi
       cmake --preset windows -DQUENLITH_LINUX_CLI="$linux_cli"
+      # The prefix is made first: the build runs the test programs to list
+      # their tests, each within a minute, and making it takes longer.
+      build/windows/wine-run cmd /c exit >/dev/null
       cmake --build --preset windows
       ctest --preset windows
       ;;
