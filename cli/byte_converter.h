@@ -2,7 +2,8 @@
 // bytes of another encoding into UTF-8 and back. Which encoding the data is
 // in, whether a row fits it and what is said about it are decided in
 // encoding.h, the same everywhere; each platform gives only this converter,
-// in a file of its own (byte_converter_iconv.cpp through iconv(3)).
+// in a file of its own (byte_converter_iconv.cpp through iconv(3),
+// byte_converter_win32.cpp through Windows' code pages).
 #pragma once
 
 #include <cstddef>
@@ -28,6 +29,10 @@ public:
     // std::nullopt when it is not valid UTF-8 or has no form there.
     virtual std::optional<std::string_view> fromUtf8(std::string_view utf8,
                                                      std::string& buffer) = 0;
+    // Why the last toUtf8 refused its text when there is more to say than
+    // that it is not valid (a form the platform cannot convert); empty
+    // otherwise.
+    virtual std::string_view refusal() const { return {}; }
 };
 
 // The converter between UTF-8 and `encoding` (never UTF-8 itself, which

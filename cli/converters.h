@@ -232,7 +232,7 @@ public:
         const auto decoded = m_transcoder.decode(text, m_decoded, bad);
         if (!decoded || (!m_transcoder.forced() && LooksLikeUtf8(text))) {
             m_mixed = m_transcoder.inOtherEncoding(text);
-            m_failure = UndecodableMessage(m_transcoder.encoding(), bad);
+            m_failure = UndecodableMessage(m_transcoder.encoding(), bad, m_transcoder.refusal());
             return nullptr;
         }
         char result[Converter::kMaxResultBytes];

@@ -221,6 +221,10 @@ std::optional<std::string_view> Transcoder::encode(std::string_view utf8, std::s
     return m_converter->fromUtf8(utf8, buffer);
 }
 
+std::string_view Transcoder::refusal() const {
+    return m_converter ? m_converter->refusal() : std::string_view();
+}
+
 std::string_view WithoutMark(std::string_view text, Encoding encoding) {
     const std::string_view mark =
         encoding == Encoding::Gb18030 ? std::string_view("\x84\x31\x95\x33") : "\xEF\xBB\xBF";
@@ -229,12 +233,18 @@ std::string_view WithoutMark(std::string_view text, Encoding encoding) {
     return text;
 }
 
-std::string UndecodableMessage(Encoding encoding, std::size_t badByte) {
+std::string UndecodableMessage(Encoding encoding, std::size_t badByte, std::string_view reason) {
     const std::string byte = std::to_string(badByte + 1);
-    if (encoding == Encoding::Utf8)
-        return Fill(Tr("not valid UTF-8 at byte %s; for a file in GB18030 use --encoding GB18030"),
-                    {byte});
-    return Fill(Tr("not valid %s at byte %s"), {EncodingName(encoding), byte});
+    std::string message =
+        encoding == Encoding::Utf8
+            ? Fill(Tr("not valid UTF-8 at byte %s; for a file in GB18030 use --encoding GB18030"),
+                   {byte})
+            : Fill(Tr("not valid %s at byte %s"), {EncodingName(encoding), byte});
+    // Why the platform could not decode it, where it knows (a code page
+    // without GB18030's four-byte sequences).
+    if (!reason.empty())
+        message.append("; ").append(reason);
+    return message;
 }
 
 std::string ChosenMessage(Encoding encoding) {

@@ -99,6 +99,9 @@ public:
     // `buffer`. Every character has a form in GB18030, so only text that is
     // not valid UTF-8 gives std::nullopt.
     std::optional<std::string_view> encode(std::string_view utf8, std::string& buffer);
+    // Why the last decode refused its text, when the platform's converter
+    // has more to say than that it is not valid; empty otherwise.
+    std::string_view refusal() const;
 
 private:
     // The GB18030 converter, opened when first needed; null when the
@@ -119,8 +122,10 @@ private:
 std::string_view WithoutMark(std::string_view text, Encoding encoding);
 
 // What to say of a text that could not be decoded: for UTF-8 with the hint
-// to name the encoding, since that is the likely cause.
-std::string UndecodableMessage(Encoding encoding, std::size_t badByte);
+// to name the encoding, since that is the likely cause; with the
+// converter's `reason` when it gives one.
+std::string UndecodableMessage(Encoding encoding, std::size_t badByte,
+                               std::string_view reason = {});
 
 // What to say when the encoding is decided as GB18030: the output follows.
 std::string ChosenMessage(Encoding encoding);

@@ -7,6 +7,7 @@
 // makes of one text; input.h and output.h move the lines (POSIX), and
 // csv_file.h the cells of a file; encoding.h decides the
 // encoding and byte_converter.h converts it (iconv).
+#include "main.h"
 #include "converters.h"
 #include "csv_file.h"
 #include "encoding.h"
@@ -64,10 +65,9 @@ int convertAll(Converter& converter, Output& out, Messages& messages, Transcoder
 
 } // namespace
 
-int main(int argc, char** argv) {
+int quenlith::cli::Main(std::span<const char* const> arguments) {
     StartTranslations("quenlith", QUENLITH_LOCALEDIR);
-    const Command command = ParseCommandLine(
-        std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
+    const Command command = ParseCommandLine(arguments);
     switch (command.action) {
     case Command::Action::Help:
         std::fwrite(Usage().data(), 1, Usage().size(), stdout);
@@ -128,3 +128,10 @@ int main(int argc, char** argv) {
     }
     return 0;
 }
+
+#ifndef _WIN32
+// Windows' entry, which takes the arguments as UTF-16, is in wmain_win32.cpp.
+int main(int argc, char** argv) {
+    return Main(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
+}
+#endif

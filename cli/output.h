@@ -1,6 +1,6 @@
 // Standard output in large writes, and the failure messages on standard
-// error kept in step with it. POSIX: both write to the file descriptors
-// directly.
+// error kept in step with it. Both write to the standard handles directly,
+// through the platform's calls (output.cpp POSIX, output_win32.cpp Windows).
 #pragma once
 
 #include <cstddef>
@@ -15,6 +15,13 @@ namespace quenlith::cli {
 // status 1, as cat does: there is no use converting what cannot be
 // delivered.
 [[noreturn]] void WriteFailed();
+
+// The platform's part (output.cpp, output_win32.cpp): whether standard
+// output and standard error reach the same file, pipe or terminal, so that
+// their lines must come out in order; and ending the program at once, its
+// buffers unwritten.
+bool StreamsShareDestination();
+[[noreturn]] void EndNow(int status);
 
 // Standard output in large writes. The first write that fails ends the
 // program.

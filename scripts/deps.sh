@@ -45,6 +45,10 @@ case ${1:-test} in
     # The core on WebAssembly, and the page driven in the system's browser
     # by a driver that npm installs.
     packages+=(emscripten chromium)
+    # The Windows programs: the MinGW-w64 cross compiler (posix threads),
+    # GoogleTest's sources to build for it, Wine to run them and their
+    # tests, NSIS for the installer and unzip to check the zip.
+    packages+=(g++-mingw-w64-x86-64-posix googletest wine64 nsis unzip)
     # The shared library's ABI check, the C consumer, the Python module's tests.
     packages+=(abigail-tools gcc python3 python3-pytest)
     # numpy's numbers and arrays as the Python module takes them (capitals of

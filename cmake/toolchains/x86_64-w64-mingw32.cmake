@@ -21,6 +21,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # copied alone to a Windows machine needs nothing but the system's DLLs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
+# What ships carries no symbols: a third of the size.
+foreach(kind EXE SHARED)
+  foreach(config RELEASE MINSIZEREL)
+    set(CMAKE_${kind}_LINKER_FLAGS_${config}_INIT "-s")
+  endforeach()
+endforeach()
 
 # Wine in a prefix of the build's own (see cmake/wine-run.sh.in); the
 # project writes the runner into the build folder.

@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # Checks one part of quenlith-cli's output contract: contract.sh CLI CASE
+# With QUENLITH_CLI_GB18030=936 in the environment the tool is expected to
+# convert GB18030 through code page 936 (GBK; Windows without code page
+# 54936, as under Wine): the same cases, but a four-byte GB18030 sequence is
+# refused and says why.
 set -u
 cli=$1
 case_name=$2
+gbk_only=$([[ ${QUENLITH_CLI_GB18030:-} == 936 ]] && echo 1)
+four_bytes="this system has only code page 936 (GBK), which has no four-byte GB18030 sequences"
 fixtures=$(cd "$(dirname "$0")" && pwd)/fixtures
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -466,10 +472,23 @@ encoding)
     printf '12\x81\x30\n' >>"$work/in"
     run "$work/in" --encoding GB18030
     expect_eq "$status" 1 "exit status"
-    printf '壹仟贰佰叁拾肆圆伍角陆分\n壹拾贰圆整\n\n\n' | iconv -t GB18030 >"$work/expected"
-    cmp -s "$work/out" "$work/expected" || fail "GB18030 output: $(od -c "$work/out" | head)"
-    expect_eq "$err" "quenlith-cli: line 3: 系统提示：请输入正确的金额数据
+    if [[ $gbk_only ]]; then
+        # ¥ has only a four-byte form; the full-width digits have two.
+        printf '\n壹拾贰圆整\n\n\n' | iconv -t GB18030 >"$work/expected"
+        cmp -s "$work/out" "$work/expected" || fail "GB18030 output in 936: $(od -c "$work/out" | head)"
+        expect_eq "$err" "quenlith-cli: line 1: not valid GB18030 at byte 1; $four_bytes
+quenlith-cli: line 3: 系统提示：请输入正确的金额数据
+quenlith-cli: line 4: not valid GB18030 at byte 3" "stderr in 936"
+    else
+        printf '壹仟贰佰叁拾肆圆伍角陆分\n壹拾贰圆整\n\n\n' | iconv -t GB18030 >"$work/expected"
+        cmp -s "$work/out" "$work/expected" || fail "GB18030 output: $(od -c "$work/out" | head)"
+        expect_eq "$err" "quenlith-cli: line 3: 系统提示：请输入正确的金额数据
 quenlith-cli: line 4: not valid GB18030 at byte 3" "stderr"
+    fi
+    # Two-byte forms: the full-width amount and the capitals of a reading.
+    printf '１，２３４．５６\n' | iconv -t GB18030 >"$work/wide.gb"
+    run "$work/wide.gb" --encoding GB18030
+    expect_eq "$(iconv -f GB18030 -t UTF-8 "$work/out")" "壹仟贰佰叁拾肆圆伍角陆分" "full width in GB18030"
     iconv -f GB18030 -t UTF-8 "$work/out" >"$work/capitals"
     printf '人民币壹仟陆佰捌拾元零叁角贰分\n' | iconv -t GB18030 >>"$work/capitals.gb"
     run "$work/capitals.gb" --read --encoding=gb18030
@@ -494,9 +513,12 @@ csv_file)
         expect_eq "$err" "quenlith-cli: row 5, column 2: $sep
 quenlith-cli: row 6, column 2: $sci" "stderr, column $column"
     done
-    # The same file in GB18030, its mark included, byte for byte.
-    iconv -t GB18030 "$fixtures/bank.csv" >"$work/bank.gb"
-    iconv -t GB18030 "$fixtures/bank.expected.csv" >"$work/expected.gb"
+    # The same file in GB18030, its mark included, byte for byte (in code
+    # page 936 without ¥, which has only a four-byte form there).
+    drop_yen=cat
+    [[ $gbk_only ]] && drop_yen="sed s/¥//"
+    $drop_yen "$fixtures/bank.csv" | iconv -t GB18030 >"$work/bank.gb"
+    $drop_yen "$fixtures/bank.expected.csv" | iconv -t GB18030 >"$work/expected.gb"
     run "$work/bank.gb" --encoding GB18030 --csv 金额 --header
     cmp -s "$work/out" "$work/expected.gb" || fail "GB18030: $(diff <(iconv -f GB18030 "$work/out" | cat -A) <(cat -A "$fixtures/bank.expected.csv"))"
     # The mark before the first cell is no part of its name or amount.

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <string>
 #include <vector>
 
@@ -203,6 +207,12 @@ TEST(Transcoder, DecidesFromTheFirstTextThatIsNotAscii) {
 }
 
 TEST(Transcoder, GoesToGb18030AndBack) {
+#ifdef _WIN32
+    // Code page 936 alone has no four-byte forms; the contract's encoding
+    // case shows the tool refusing them there.
+    if (!IsValidCodePage(54936))
+        GTEST_SKIP() << "no code page 54936 on this system";
+#endif
     quenlith::cli::Transcoder gb(quenlith::cli::Encoding::Gb18030);
     std::string encoded;
     std::string decoded;
