@@ -75,7 +75,8 @@ inline constexpr char kCapitalsDiffer[] = "大写金额与小写金额不符";
 inline constexpr char kChequeRefused[] = "支票有内容不能打印";
 inline constexpr char kBadTemplate[] = "支票模板有误";
 inline constexpr char kChequeMissing[] = "没有填写";
-inline constexpr char kChequeNotADate[] = "不是日期，请写作2026-01-15、2026/1/15或贰零贰陆年零壹月壹拾伍日";
+inline constexpr char kChequeNotADate[] =
+    "不是日期，请写作2026-01-15、2026/1/15或贰零贰陆年零壹月壹拾伍日";
 // The years of the form, first and last, go between the three parts.
 inline constexpr char kChequeYears[] = "这种支票只能填";
 inline constexpr char kChequeYearsTo[] = "年至";

@@ -104,7 +104,7 @@ refusals)
     run --csv "$work/nodate.csv" -o "$work/c.pdf"
     expect_eq "$status" 2 "exit status, no date column"
     expect_eq "$err" "quenlith-cheque: the header names no 出票日期 (date) column" "stderr"
-    printf 'date,amount\n2026-01-01,-1\n2026-01-01,１２abc\n,5\n' >"$work/bad.csv"
+    printf 'date,amount\n2026-01-01,-1\n2026-01-01,１２x\n,5\n' >"$work/bad.csv"
     run --csv "$work/bad.csv" -o "$work/c.pdf"
     expect_eq "$status" 1 "exit status, every row refused"
     expect_eq "$err" $'quenlith-cheque: row 2: 金额：支票金额须大于零\nquenlith-cheque: row 3: 金额：请输入正确的金额数据\nquenlith-cheque: row 4: 出票日期：没有填写\nquenlith-cheque: no cheque to print; the PDF is not written' "stderr"

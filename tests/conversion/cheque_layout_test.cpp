@@ -215,7 +215,8 @@ TEST(ChequeLayout, RefusesNamingTheFieldAndPrintsNothing) {
         {ChequeField::Date, "2026/1/32", ChequeField::Date,
          "出票日期：不是日期，请写作2026-01-15、2026/1/15或贰零贰陆年零壹月壹拾伍日"},
         {ChequeField::Date, "1/15/2026", ChequeField::Date,
-         "出票日期：年份写在最后的日期可以有两种读法（月/日或日/月），请写作年-月-日，如2026-01-15"},
+         "出票日期：年份写在最后的日期可以有两种读法（月/日或日/"
+         "月），请写作年-月-日，如2026-01-15"},
         {ChequeField::Date, "1999-12-31", ChequeField::Date,
          "出票日期：这种支票只能填2000年至2099年的日期"},
         {ChequeField::Date, "2100-01-01", ChequeField::Date,
