@@ -1,5 +1,7 @@
 #include <quenlith/amount_text.h>
 
+#include "amount_format.h"
+
 #include <array>
 #include <bit>
 #include <charconv>

@@ -7,6 +7,8 @@
 #include <quenlith/conversion/capital_amount.h>
 #include <quenlith/conversion/capital_reader.h>
 
+#include "amount_format.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>

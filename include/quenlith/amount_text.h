@@ -2,8 +2,6 @@
 // formatting, trimming, and the one-byte decimal separator.
 #pragma once
 
-#include <quenlith/export.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,13 +13,13 @@ namespace quenlith {
 
 // The text is not a number, or its value lies beyond the extended range
 // (about 1.19e4932).
-class QUENLITH_EXPORT EConvertError : public std::runtime_error {
+class EConvertError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // A floating-point overflow: the value does not fit a double.
-class QUENLITH_EXPORT EOverflow : public std::runtime_error {
+class EOverflow : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -37,7 +35,7 @@ public:
 // least 2^16384 - 2^16319, EOverflow for a magnitude of 2^1024 - 2^970 or
 // more. Values too small for a double become 0 or a denormal, keeping
 // their sign.  Example: TextToAmount(" 123.45 ", '.') == 123.45.
-QUENLITH_EXPORT double TextToAmount(std::string_view text, char decimalSeparator);
+double TextToAmount(std::string_view text, char decimalSeparator);
 
 // The longest text FormatAmount can produce: every integer digit of the
 // largest double, sign, separator and two decimals.
@@ -50,11 +48,11 @@ inline constexpr std::size_t kMaxAmountTextBytes = 320;
 // A value that rounds to zero is "0.00" whatever its sign; infinities and
 // NaN give "INF", "-INF" and "NAN".
 // Examples: 2.675 -> "2.67" (its double lies below the half), 0.125 -> "0.13".
-QUENLITH_EXPORT std::string FormatAmount(double value, char decimalSeparator);
+std::string FormatAmount(double value, char decimalSeparator);
 
 // The same into `out`, which must hold kMaxAmountTextBytes bytes; returns
 // the number of bytes written.
-QUENLITH_EXPORT std::size_t FormatAmountTo(double value, char decimalSeparator, char* out);
+std::size_t FormatAmountTo(double value, char decimalSeparator, char* out);
 
 // Room FenToText needs at its `out`: a sign and its eight-byte words, which
 // it stores whole although the text may be shorter.
@@ -66,12 +64,12 @@ inline constexpr std::size_t kFenTextRoom = 1 + 3 * 8;
 // kFenTextRoom bytes; returns the end of the text. What lies past the end
 // within the room is overwritten with no meaning.
 // Examples: 168032 -> "1680.32", 5 -> "0.05", 0 -> "0.00".
-QUENLITH_EXPORT char* FenToText(std::uint64_t fen, bool negative, char decimalSeparator, char* out);
+char* FenToText(std::uint64_t fen, bool negative, char decimalSeparator, char* out);
 
 // The "0.00" rounding of a magnitude below 10^13 as a count of hundredths,
 // without the text: RoundToFen(2.675) == 267, RoundToFen(9999999999999.996)
 // == 1000000000000000. std::nullopt for 10^13 and more, NaN and infinity.
-QUENLITH_EXPORT std::optional<std::uint64_t> RoundToFen(double magnitude);
+std::optional<std::uint64_t> RoundToFen(double magnitude);
 
 // The two-decimal rounding of spreadsheets, ROUND(x;2), as a count of
 // hundredths of a magnitude below 10^13. A spreadsheet shows numbers with
@@ -92,8 +90,8 @@ std::optional<std::uint64_t> SheetRoundToFen(double magnitude) noexcept;
 // thousandth of it, so the rounding to two decimals comes back to the typed
 // digits. std::nullopt for any other text, which takes the general road.
 // Example: PlainTextToFen("-1409.5", '.', negative) == 140950, negative.
-QUENLITH_EXPORT std::optional<std::uint64_t> PlainTextToFen(std::string_view text,
-                                                            char decimalSeparator, bool& negative);
+std::optional<std::uint64_t> PlainTextToFen(std::string_view text, char decimalSeparator,
+                                            bool& negative);
 
 // The amount of an exact decimal text as a count of fen, rounded half up on
 // its digits, never through a double: [+|-] digits [sep digits*] or
@@ -102,8 +100,8 @@ QUENLITH_EXPORT std::optional<std::uint64_t> PlainTextToFen(std::string_view tex
 // amount of 2^64 fen or more gives the largest std::uint64_t, which every
 // writer refuses. std::nullopt for any other text.
 // Example: DecimalTextToFen("-1409.505", '.', negative) == 140951, negative.
-QUENLITH_EXPORT std::optional<std::uint64_t>
-DecimalTextToFen(std::string_view text, char decimalSeparator, bool& negative);
+std::optional<std::uint64_t> DecimalTextToFen(std::string_view text, char decimalSeparator,
+                                              bool& negative);
 
 // The longest text FormatFenTo writes: sign, twenty digits, separator.
 inline constexpr std::size_t kMaxFenTextBytes = 24;
@@ -112,22 +110,15 @@ inline constexpr std::size_t kMaxFenTextBytes = 24;
 // print it: FormatFenTo(168032, true, '.', out) writes "-1680.32". "-" only
 // before an amount that is not zero. `out` holds kMaxFenTextBytes bytes;
 // returns the number of bytes written.
-QUENLITH_EXPORT std::size_t FormatFenTo(std::uint64_t fen, bool negative, char decimalSeparator,
-                                        char* out);
+std::size_t FormatFenTo(std::uint64_t fen, bool negative, char decimalSeparator, char* out);
 
 // The text without the bytes 0 to 32 at both ends; other bytes, also
 // multi-byte blanks such as U+3000, stay.
-QUENLITH_EXPORT std::string_view Trim(std::string_view text);
+std::string_view Trim(std::string_view text);
 
 // The separator to use for a locale whose decimal separator is `localeText`:
 // that byte when it is one printable ASCII byte that cannot be taken for a
 // digit, sign, exponent or blank, otherwise ".".
-QUENLITH_EXPORT char DecimalSeparatorFrom(std::string_view localeText);
-
-namespace detail {
-// The "0.00" rounding done through the 18 significant digits of
-// std::to_chars; FormatAmountTo uses exact binary arithmetic where it can.
-std::size_t formatBy18Digits(bool negative, double magnitude, char sep, char* out);
-} // namespace detail
+char DecimalSeparatorFrom(std::string_view localeText);
 
 } // namespace quenlith

@@ -19,7 +19,6 @@
 
 #include <quenlith/conversion/capital_style.h>
 #include <quenlith/conversion/cheque_date.h>
-#include <quenlith/export.h>
 
 #include <cstdint>
 #include <optional>
@@ -60,13 +59,13 @@ enum class ChequeField : std::uint8_t {
 inline constexpr std::size_t kChequeFieldCount = 6;
 
 // "出票日期", "收款人", "金额", "用途", "出票人账号", "付款行名称".
-QUENLITH_EXPORT std::string_view ChequeFieldLabel(ChequeField field) noexcept;
+std::string_view ChequeFieldLabel(ChequeField field) noexcept;
 // "date", "payee", "amount", "purpose", "account", "bank": the English CSV
 // headings and the keys of the C interface's JSON.
-QUENLITH_EXPORT std::string_view ChequeFieldKey(ChequeField field) noexcept;
+std::string_view ChequeFieldKey(ChequeField field) noexcept;
 // The field a CSV heading or JSON key names, in Chinese or English (blanks
 // around it ignored, English in any case); std::nullopt for any other text.
-QUENLITH_EXPORT std::optional<ChequeField> ChequeFieldNamed(std::string_view name) noexcept;
+std::optional<ChequeField> ChequeFieldNamed(std::string_view name) noexcept;
 
 // What a box of the form shows.
 enum class ChequeContent : std::uint8_t {
@@ -82,7 +81,7 @@ enum class ChequeContent : std::uint8_t {
 };
 
 // The field whose value a content shows.
-QUENLITH_EXPORT ChequeField ChequeFieldOf(ChequeContent content) noexcept;
+ChequeField ChequeFieldOf(ChequeContent content) noexcept;
 
 enum class TextAlign : std::uint8_t { Left, Center, Right };
 
@@ -134,7 +133,7 @@ struct FormReading {
 // and over no other, sizes positive and fitting the box's height (a line
 // of kChequeLineEm) and a figure its column, the smallest size no larger
 // than the size, columns for AmountBoxes and none elsewhere.
-QUENLITH_EXPORT FormReading ReadChequeForm(std::string_view json);
+FormReading ReadChequeForm(std::string_view json);
 
 // The built-in templates, 转账支票 and 现金支票, as JSON in the format
 // ReadChequeForm reads (the same text a user copies to start a template).
@@ -142,9 +141,9 @@ struct ChequeFormText {
     std::string_view name;
     std::string_view json;
 };
-QUENLITH_EXPORT std::span<const ChequeFormText> BuiltinChequeForms() noexcept;
+std::span<const ChequeFormText> BuiltinChequeForms() noexcept;
 // The built-in form named `name`, read; std::nullopt for another name.
-QUENLITH_EXPORT std::optional<ChequeForm> BuiltinChequeForm(std::string_view name);
+std::optional<ChequeForm> BuiltinChequeForm(std::string_view name);
 
 // The printer's error, measured once for each template and printer: every
 // text moves by it (the bank's printed marks do not).
@@ -222,18 +221,18 @@ struct ChequeLayout {
 // more digits than the boxes hold (¥ needs one more); a date that is no
 // day, or outside the form's years; a text too long for its box at the
 // form's smallest size. Every refusal is reported, not only the first.
-QUENLITH_EXPORT ChequeLayout LayOutCheque(const ChequeForm& form, const ChequeFields& fields,
-                                          CalibrationOffset offset = {});
+ChequeLayout LayOutCheque(const ChequeForm& form, const ChequeFields& fields,
+                          CalibrationOffset offset = {});
 
 // The width, in mm, the layout reckons `text` takes at `sizePt`: a full
 // em for Chinese and full-width characters, 0.6 em for the rest, a sans
 // font's widest digits and capitals with room to spare.
-QUENLITH_EXPORT double ChequeTextWidth(std::string_view text, double sizePt) noexcept;
+double ChequeTextWidth(std::string_view text, double sizePt) noexcept;
 
 // The stub's figures: 123456 fen -> "¥1,234.56".
-QUENLITH_EXPORT std::string ChequeAmountFigures(std::uint64_t fen);
+std::string ChequeAmountFigures(std::uint64_t fen);
 // The stub's date: 2026-01-15 -> "2026年1月15日".
-QUENLITH_EXPORT std::string ChequeDateFigures(CalendarDate date);
+std::string ChequeDateFigures(CalendarDate date);
 
 // The crosses of a test print, for calibration: the four corners of every
 // box, with the offset. A front end draws a cross of 3 mm at each.
@@ -241,7 +240,7 @@ struct CalibrationMark {
     double x = 0;
     double y = 0;
 };
-QUENLITH_EXPORT std::vector<CalibrationMark> CalibrationMarks(const ChequeForm& form,
-                                                              CalibrationOffset offset = {});
+std::vector<CalibrationMark> CalibrationMarks(const ChequeForm& form,
+                                              CalibrationOffset offset = {});
 
 } // namespace quenlith

@@ -6,8 +6,6 @@
 // could be read more than one way.
 #pragma once
 
-#include <quenlith/export.h>
-
 #include <cstdint>
 #include <string_view>
 
@@ -59,8 +57,8 @@ struct SheetAmount {
 // decimals round by `rounding`. Pure: no exception, no state.
 // Examples: ReadSheetAmount("-￥1,234.56元") gives fen 123456, negative;
 // ReadSheetAmount("(RMB 2.675)") fen 268, negative.
-QUENLITH_EXPORT SheetAmount ReadSheetAmount(std::string_view text, Rounding rounding) noexcept;
-QUENLITH_EXPORT SheetAmount ReadSheetAmount(std::string_view text) noexcept; // Rounding::Digits
+SheetAmount ReadSheetAmount(std::string_view text, Rounding rounding) noexcept;
+SheetAmount ReadSheetAmount(std::string_view text) noexcept; // Rounding::Digits
 
 // What a paste into the amount field of the window or the page puts in:
 // the first line of `text` without the bytes 0 to 32 around it
@@ -70,9 +68,9 @@ QUENLITH_EXPORT SheetAmount ReadSheetAmount(std::string_view text) noexcept; // 
 // it rounds what is typed: "¥1,234.56" gives "1234.56", "(2.675)" gives
 // "-2.675", "１２" gives "12". Any other line is given as it is, for the
 // field to refuse as it refuses what is typed. UTF-8.
-QUENLITH_EXPORT std::string PasteAmount(std::string_view text, char decimalSeparator);
+std::string PasteAmount(std::string_view text, char decimalSeparator);
 
 // The reason in Chinese, as the program's other messages (<quenlith/messages.h>).
-QUENLITH_EXPORT std::string_view SheetErrorMessage(SheetError error) noexcept;
+std::string_view SheetErrorMessage(SheetError error) noexcept;
 
 } // namespace quenlith

@@ -1,5 +1,7 @@
 #include <quenlith/amount_text.h>
 
+#include "amount_format.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

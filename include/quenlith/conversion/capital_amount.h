@@ -7,8 +7,6 @@
 // AmountToCapitals, lives beside it in amount_to_capitals.h.
 #pragma once
 
-#include <quenlith/export.h>
-
 #include <quenlith/conversion/capital_style.h>
 
 #include <array>
@@ -51,16 +49,16 @@ using CapitalBuffer = std::array<char, kMaxCapitalBytes>;
 // zero gives 零 (零圆整 in the zero-yuan style), a negative one 负 and the
 // text of its magnitude.
 // Example: CapitalsOf(100001000) == "壹亿壹仟圆整".
-QUENLITH_EXPORT std::optional<std::string> CapitalsOf(double amount);
+std::optional<std::string> CapitalsOf(double amount);
 
 // The same, written into `buffer`; the view points into it.
-QUENLITH_EXPORT std::optional<std::string_view> CapitalsOf(double amount, CapitalBuffer& buffer);
+std::optional<std::string_view> CapitalsOf(double amount, CapitalBuffer& buffer);
 
 // The same in `style`. CapitalsOf(107000.53, {.zeros = OptionalZeros::All})
 // == "壹拾万零柒仟圆零伍角叁分".
-QUENLITH_EXPORT std::optional<std::string> CapitalsOf(double amount, const CapitalStyle& style);
-QUENLITH_EXPORT std::optional<std::string_view> CapitalsOf(double amount, const CapitalStyle& style,
-                                                           CapitalBuffer& buffer);
+std::optional<std::string> CapitalsOf(double amount, const CapitalStyle& style);
+std::optional<std::string_view> CapitalsOf(double amount, const CapitalStyle& style,
+                                           CapitalBuffer& buffer);
 
 // The largest count of fen that is written: 9999999999999.99 yuan.
 inline constexpr std::uint64_t kMaxFen = 999'999'999'999'999;
@@ -68,8 +66,8 @@ inline constexpr std::uint64_t kMaxFen = 999'999'999'999'999;
 // The text of an exact amount of `fen` (what ReadCapitals gives back), or
 // std::nullopt above kMaxFen. Zero is 零 (零圆整 in the zero-yuan style)
 // whatever `negative` says.
-QUENLITH_EXPORT std::optional<std::string_view>
-CapitalsOfFen(std::uint64_t fen, bool negative, const CapitalStyle& style, CapitalBuffer& buffer);
+std::optional<std::string_view> CapitalsOfFen(std::uint64_t fen, bool negative,
+                                              const CapitalStyle& style, CapitalBuffer& buffer);
 
 // Why an amount typed as text was not written, each with the window's box.
 enum class AmountError : std::uint8_t {
@@ -90,19 +88,17 @@ struct CapitalWriting {
 // TextToAmount and CapitalsOf; a plain text (PlainTextToFen) is taken
 // exactly, which gives the same capitals without the double. No exception.
 // Example: CapitalsOfText("1e3", '.', {}, buffer).capitals == "壹仟圆整".
-QUENLITH_EXPORT CapitalWriting CapitalsOfText(std::string_view text, char decimalSeparator,
-                                              const CapitalStyle& style,
-                                              CapitalBuffer& buffer) noexcept;
+CapitalWriting CapitalsOfText(std::string_view text, char decimalSeparator,
+                              const CapitalStyle& style, CapitalBuffer& buffer) noexcept;
 
 // The capitals of an exact decimal text (DecimalTextToFen: no blanks, no
 // exponent, any number of decimals, rounded half up on the digits), for
 // callers that hold exact amounts: CapitalsOfDecimal("2.675", ...) writes
 // 贰圆陆角捌分 where the window, reading a double, writes 贰圆陆角柒分.
-QUENLITH_EXPORT CapitalWriting CapitalsOfDecimal(std::string_view text, char decimalSeparator,
-                                                 const CapitalStyle& style,
-                                                 CapitalBuffer& buffer) noexcept;
+CapitalWriting CapitalsOfDecimal(std::string_view text, char decimalSeparator,
+                                 const CapitalStyle& style, CapitalBuffer& buffer) noexcept;
 
 // The window's message for `error`; "" for AmountError::None.
-QUENLITH_EXPORT std::string_view AmountErrorMessage(AmountError error) noexcept;
+std::string_view AmountErrorMessage(AmountError error) noexcept;
 
 } // namespace quenlith

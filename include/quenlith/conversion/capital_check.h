@@ -5,8 +5,6 @@
 // would have written that text for it.
 #pragma once
 
-#include <quenlith/export.h>
-
 #include <quenlith/conversion/capital_amount.h>
 #include <quenlith/conversion/capital_reader.h>
 
@@ -45,8 +43,8 @@ constexpr bool SameAmount(std::uint64_t fen, bool negative, std::uint64_t otherF
 // the one-byte `decimalSeparator`. Zero matches 零 whatever its sign.
 // Example: CheckCapitals("壹佰贰拾叁圆肆角陆分", "123.45", '.').verdict
 // == CheckVerdict::Differs.
-QUENLITH_EXPORT CapitalCheck CheckCapitals(std::string_view capitals, std::string_view figures,
-                                           char decimalSeparator) noexcept;
+CapitalCheck CheckCapitals(std::string_view capitals, std::string_view figures,
+                           char decimalSeparator) noexcept;
 
 // Room for the longest line CheckMessageTo writes.
 inline constexpr std::size_t kMaxCheckMessageBytes = 256;
@@ -58,7 +56,7 @@ inline constexpr std::size_t kMaxCheckMessageBytes = 256;
 //   大写金额：123.45                                   (no figures)
 //   大写金额：123.45。系统提示：请输入正确的金额数据     (figures refused)
 // and the reader's reason when the text is refused. Returns its length.
-QUENLITH_EXPORT std::size_t CheckMessageTo(const CapitalCheck& check, char decimalSeparator,
-                                           std::span<char, kMaxCheckMessageBytes> out) noexcept;
+std::size_t CheckMessageTo(const CapitalCheck& check, char decimalSeparator,
+                           std::span<char, kMaxCheckMessageBytes> out) noexcept;
 
 } // namespace quenlith

@@ -12,8 +12,6 @@
 // std::from_chars: no exception, no allocation, no state.
 #pragma once
 
-#include <quenlith/export.h>
-
 #include <quenlith/conversion/capital_style.h>
 
 #include <cstddef>
@@ -64,37 +62,37 @@ struct CapitalReading {
 };
 
 // Example: ReadCapitals("负伍圆贰角伍分") gives fen 525, negative true.
-QUENLITH_EXPORT CapitalReading ReadCapitals(std::string_view text) noexcept;
+CapitalReading ReadCapitals(std::string_view text) noexcept;
 
 // The reason in Chinese, as the program's other messages: "缺少“零”". It
 // names the characters as the window writes them (圆, 整, 人民币, 负).
-QUENLITH_EXPORT std::string_view ReadErrorMessage(ReadError error) noexcept;
+std::string_view ReadErrorMessage(ReadError error) noexcept;
 
 // The reason for a refused `text`, quoting the characters the text itself
 // uses where the reason names one: for 壹佰元, "“元”后缺少“整”"; for
 // 壹佰元零角伍分, "“零”后不能写“角”"; for 壹拾一圆整, "“一”不是大写数字或单位".
 // Front ends that have the text show this one.
-QUENLITH_EXPORT std::string ReadErrorMessage(const CapitalReading& reading, std::string_view text);
+std::string ReadErrorMessage(const CapitalReading& reading, std::string_view text);
 
 // The longest reason ReadErrorMessage gives, in bytes.
 inline constexpr std::size_t kMaxReadMessageBytes = 128;
 
 // The same reason into `out`, with no allocation; returns its length, which
 // is more than `out` holds when it did not fit (then `out` holds its start).
-QUENLITH_EXPORT std::size_t ReadErrorMessageTo(const CapitalReading& reading, std::string_view text,
-                                               std::span<char> out) noexcept;
+std::size_t ReadErrorMessageTo(const CapitalReading& reading, std::string_view text,
+                               std::span<char> out) noexcept;
 
 // The reason as the programs show a refused text (texts::RefusalTo), with
 // the character at fault: for 壹佰元, "系统提示：第4个字：“元”后缺少“整”";
 // an empty text has none to point at: "系统提示：空行，没有大写金额".
-QUENLITH_EXPORT std::string ReadErrorReport(const CapitalReading& reading, std::string_view text);
+std::string ReadErrorReport(const CapitalReading& reading, std::string_view text);
 
 // The longest line ReadErrorReport gives, in bytes.
 inline constexpr std::size_t kMaxReadReportBytes = kMaxReadMessageBytes + 64;
 
 // The same line into `out`, with no allocation, as texts::RefusalTo writes
 // it (cut short where `out` ends, a NUL after it); returns its length.
-QUENLITH_EXPORT std::size_t ReadErrorReportTo(const CapitalReading& reading, std::string_view text,
-                                              std::span<char> out) noexcept;
+std::size_t ReadErrorReportTo(const CapitalReading& reading, std::string_view text,
+                              std::span<char> out) noexcept;
 
 } // namespace quenlith

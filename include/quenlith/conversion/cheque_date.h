@@ -14,8 +14,6 @@
 // any thread.
 #pragma once
 
-#include <quenlith/export.h>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +34,7 @@ struct CalendarDate {
 
 // Whether `date` is a day of the proleptic Gregorian calendar between
 // 0001-01-01 and 9999-12-31.
-QUENLITH_EXPORT bool IsRealDate(CalendarDate date) noexcept;
+bool IsRealDate(CalendarDate date) noexcept;
 
 // Room for the longest text, three bytes a character: four digits and 年,
 // up to three characters and 月 (壹拾贰月, 零壹拾月), and up to three and 日.
@@ -45,9 +43,8 @@ using ChequeDateBuffer = std::array<char, kMaxChequeDateBytes>;
 
 // The capitals of `date`, written into `buffer` (the view points into it),
 // or std::nullopt when the date is no real day.
-QUENLITH_EXPORT std::optional<std::string_view> ChequeDateOf(CalendarDate date,
-                                                             ChequeDateBuffer& buffer) noexcept;
-QUENLITH_EXPORT std::optional<std::string> ChequeDateOf(CalendarDate date);
+std::optional<std::string_view> ChequeDateOf(CalendarDate date, ChequeDateBuffer& buffer) noexcept;
+std::optional<std::string> ChequeDateOf(CalendarDate date);
 
 enum class DateError : std::uint8_t {
     None,
@@ -101,28 +98,27 @@ struct DateReading {
 // from files.
 // Examples: ReadChequeDate("贰零贰陆年零贰月叁拾日") gives NoSuchDay at 9;
 // ReadChequeDate("贰零贰陆年零叁月零壹拾伍日") 2026-03-15 with both bits.
-QUENLITH_EXPORT DateReading ReadChequeDate(std::string_view text) noexcept;
+DateReading ReadChequeDate(std::string_view text) noexcept;
 
 // The words that report the extra 零 of a reading, as the tool shows them
 // after the date: "月前加零", "日前加零", both with a blank between, or "".
-QUENLITH_EXPORT std::string_view DateExtraZeroText(std::uint8_t extraZeros) noexcept;
+std::string_view DateExtraZeroText(std::uint8_t extraZeros) noexcept;
 inline constexpr std::size_t kMaxDateExtraZeroBytes = 3 * 8 + 1;
 
 // The reason in Chinese, as the amount reader's: "缺少“零”".
-QUENLITH_EXPORT std::string_view DateErrorMessage(DateError error) noexcept;
+std::string_view DateErrorMessage(DateError error) noexcept;
 
 // The reason as the programs show a refused text (texts::RefusalTo), with
 // the character it concerns: "系统提示：第9个字：这个月没有这一天"; an empty
 // text has none to point at: "系统提示：空行，没有大写日期".
-QUENLITH_EXPORT std::string DateErrorReport(const DateReading& reading);
+std::string DateErrorReport(const DateReading& reading);
 
 // The longest line DateErrorReport gives, in bytes.
 inline constexpr std::size_t kMaxDateReportBytes = 192;
 
 // The same line into `out`, with no allocation, as texts::RefusalTo writes
 // it (cut short where `out` ends, a NUL after it); returns its length.
-QUENLITH_EXPORT std::size_t DateErrorReportTo(const DateReading& reading,
-                                              std::span<char> out) noexcept;
+std::size_t DateErrorReportTo(const DateReading& reading, std::span<char> out) noexcept;
 
 // Spreadsheets hold a date as the count of days since a null date, by
 // default 1899-12-30 (so 1 is 1899-12-31 and 46037 is 2026-01-15); a
@@ -143,7 +139,7 @@ std::optional<std::int64_t> SerialOfDate(CalendarDate date, CalendarDate nullDat
 // The ISO form, YYYY-MM-DD exactly: ten characters, no blanks, no other
 // form (20260115, 2026-1-5), and a real day (not 2026-02-29).
 inline constexpr std::size_t kIsoDateBytes = 10;
-QUENLITH_EXPORT std::optional<CalendarDate> ParseIsoDate(std::string_view text) noexcept;
+std::optional<CalendarDate> ParseIsoDate(std::string_view text) noexcept;
 
 // Why a date in figures was refused.
 enum class FigureDateError : std::uint8_t {
@@ -166,15 +162,15 @@ struct FigureDateReading {
 // last (1/15/2026, 15/01/2026) is refused as Ambiguous, since the day and
 // the month can stand in either order. No blanks.
 // Example: ReadDateInFigures("2026年1月15日").date == CalendarDate{2026, 1, 15}.
-QUENLITH_EXPORT FigureDateReading ReadDateInFigures(std::string_view text) noexcept;
+FigureDateReading ReadDateInFigures(std::string_view text) noexcept;
 
 // The message for `error`, as the programs show it (texts::kNotADate,
 // texts::kAmbiguousDate); "" for None.
-QUENLITH_EXPORT std::string_view FigureDateErrorMessage(FigureDateError error) noexcept;
+std::string_view FigureDateErrorMessage(FigureDateError error) noexcept;
 
 // Writes the ISO form of `date` ("2026-01-15") into `out`, which has room
 // for kIsoDateBytes, and returns kIsoDateBytes; writes nothing and returns
 // 0 when the date is no real day.
-QUENLITH_EXPORT std::size_t FormatIsoDate(CalendarDate date, char* out) noexcept;
+std::size_t FormatIsoDate(CalendarDate date, char* out) noexcept;
 
 } // namespace quenlith

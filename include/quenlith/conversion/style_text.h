@@ -20,8 +20,6 @@
 //   ParseStyle("圆 元") fails: Conflict at character 3, word 元.
 #pragma once
 
-#include <quenlith/export.h>
-
 #include <quenlith/conversion/capital_style.h>
 
 #include <cstddef>
@@ -51,28 +49,26 @@ struct StyleParsing {
     constexpr explicit operator bool() const { return error == StyleError::None; }
 };
 
-QUENLITH_EXPORT StyleParsing ParseStyle(std::string_view text) noexcept;
+StyleParsing ParseStyle(std::string_view text) noexcept;
 
 // The style's words in a fixed order (unit, closing word, 人民币, the 零
 // words, 角无整, 零圆) separated by spaces; "" for the default style.
 // ParseStyle(StyleText(s)).style == s for every style.
 // Example: StyleText({.unit = Unit::Common, .prefix = true}) == "元 人民币".
-QUENLITH_EXPORT std::string StyleText(const CapitalStyle& style);
+std::string StyleText(const CapitalStyle& style);
 
 // The longest text StyleText gives, in bytes.
 inline constexpr std::size_t kMaxStyleTextBytes = 64;
 
 // The same into `out`; returns its length (at most kMaxStyleTextBytes).
-QUENLITH_EXPORT std::size_t StyleTextTo(const CapitalStyle& style,
-                                        std::span<char, kMaxStyleTextBytes> out);
+std::size_t StyleTextTo(const CapitalStyle& style, std::span<char, kMaxStyleTextBytes> out);
 
 // The error in Chinese with the word and where it starts:
 // 样式中第3个字符的“元”与“圆”冲突. "" when there is no error.
-QUENLITH_EXPORT std::string StyleErrorMessage(const StyleParsing& parsing);
+std::string StyleErrorMessage(const StyleParsing& parsing);
 
 // The same into `out`, as much as fits (cut only between characters);
 // returns the length of the whole message, as snprintf does.
-QUENLITH_EXPORT std::size_t StyleErrorMessageTo(const StyleParsing& parsing,
-                                                std::span<char> out) noexcept;
+std::size_t StyleErrorMessageTo(const StyleParsing& parsing, std::span<char> out) noexcept;
 
 } // namespace quenlith
