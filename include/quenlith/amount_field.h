@@ -45,11 +45,17 @@ constexpr std::u16string_view PasteLine(std::u16string_view text) {
     return PasteLine<char16_t>(text);
 }
 
-// Whether an insertion fits: `kept` characters of the field stay (its text
-// less the selection it replaces) and `inserted` characters come in. A
-// paste or drop that does not fit inserts nothing.
+// Whether an insertion fits a field of `room` characters: `kept` characters
+// of the field stay (its text less the selection it replaces) and
+// `inserted` characters come in. A paste or drop that does not fit inserts
+// nothing, in either field of the window.
+constexpr bool FitsField(std::size_t kept, std::size_t inserted, std::size_t room) {
+    return kept <= room && inserted <= room - kept;
+}
+
+// The same for the amount field.
 constexpr bool FitsAmountField(std::size_t kept, std::size_t inserted) {
-    return kept <= kAmountFieldMaxChars && inserted <= kAmountFieldMaxChars - kept;
+    return FitsField(kept, inserted, kAmountFieldMaxChars);
 }
 
 } // namespace quenlith

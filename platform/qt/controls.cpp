@@ -59,7 +59,9 @@ QString TEdit::pasted(const QString& text) const {
 
 bool TEdit::PasteText(const QString& text) {
     const QString line = pasted(text);
-    if (this->text().size() - selectedText().size() + line.size() > maxLength()) {
+    const auto kept = static_cast<std::size_t>(this->text().size() - selectedText().size());
+    if (!FitsField(kept, static_cast<std::size_t>(line.size()),
+                   static_cast<std::size_t>(maxLength()))) {
         emit pasteRefused();
         return false;
     }

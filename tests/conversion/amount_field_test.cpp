@@ -53,6 +53,15 @@ TEST(AmountField, FitsUpToSixteenCharacters) {
     EXPECT_FALSE(FitsAmountField(1, static_cast<std::size_t>(-1))); // no wrap-around
 }
 
+// The result field keeps its own limit by the same rule.
+TEST(AmountField, TheResultFieldFitsUpToItsOwnLimit) {
+    constexpr std::size_t room = quenlith::kResultFieldMaxChars;
+    EXPECT_TRUE(quenlith::FitsField(room - 5, 5, room));
+    EXPECT_FALSE(quenlith::FitsField(room - 5, 6, room));
+    EXPECT_FALSE(quenlith::FitsField(room + 1, 0, room));
+    EXPECT_FALSE(quenlith::FitsField(1, static_cast<std::size_t>(-1), room));
+}
+
 TEST(AmountField, PasteNoticesNameTheLimits) {
     EXPECT_NE(std::string_view(quenlith::texts::kPasteTooLong)
                   .find(std::to_string(kAmountFieldMaxChars) + "个字符"),

@@ -298,7 +298,7 @@ void TFormMain::paste(HWND edit) {
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const std::size_t kept = static_cast<std::size_t>(GetWindowTextLengthW(edit)) - (end - start);
     const std::size_t room = edit == EdtN ? kAmountFieldMaxChars : kResultFieldMaxChars;
-    if (kept > room || line.size() > room - kept) {
+    if (!FitsField(kept, line.size(), room)) {
         ui::PasteRefused(*m_view, edit == EdtN ? Field::Amount : Field::Result);
         return;
     }
