@@ -5,6 +5,7 @@
 #include "resource.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 namespace {
 
@@ -49,9 +50,35 @@ HWND createApplicationWindow(HINSTANCE instance) {
                            y, 0, 0, nullptr, nullptr, instance, nullptr);
 }
 
+// --version answers on standard output and ends the program before any
+// window is made, as the Linux window does; the installer's shortcut is
+// checked this way.
+bool answeredVersion(PWSTR commandLine) {
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(commandLine, &count);
+    if (!arguments)
+        return false;
+    bool asked = false;
+    // CommandLineToArgvW("") gives the program's own path: only a real
+    // argument counts.
+    if (commandLine && *commandLine)
+        for (int i = 0; i < count; ++i)
+            asked = asked || lstrcmpW(arguments[i], L"--version") == 0 ||
+                    lstrcmpW(arguments[i], L"-v") == 0;
+    LocalFree(arguments);
+    if (!asked)
+        return false;
+    constexpr char kVersion[] = "quenlith " QUENLITH_VERSION "\n";
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), kVersion, sizeof kVersion - 1, &written, nullptr);
+    return true;
+}
+
 } // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
+    if (answeredVersion(commandLine))
+        return 0;
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
     HWND application = createApplicationWindow(instance);
