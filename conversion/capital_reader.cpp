@@ -698,16 +698,16 @@ public:
     Composed() = default;
     explicit Composed(std::string_view text) { put(text); }
     Composed& put(std::string_view text) {
-        const std::size_t n = std::min(text.size(), bytes_.size() - size_);
-        std::copy_n(text.data(), n, bytes_.data() + size_);
-        size_ += n;
+        const std::size_t n = std::min(text.size(), m_bytes.size() - m_size);
+        std::copy_n(text.data(), n, m_bytes.data() + m_size);
+        m_size += n;
         return *this;
     }
-    std::string_view view() const { return {bytes_.data(), size_}; }
+    std::string_view view() const { return {m_bytes.data(), m_size}; }
 
 private:
-    std::array<char, kMaxReadMessageBytes> bytes_{};
-    std::size_t size_ = 0;
+    std::array<char, kMaxReadMessageBytes> m_bytes{};
+    std::size_t m_size = 0;
 };
 
 Composed quoted(std::string_view before, std::string_view character, std::string_view after) {

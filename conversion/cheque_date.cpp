@@ -62,41 +62,41 @@ std::size_t writeField(unsigned value, bool day, std::uint8_t* out) {
 // Reads one token a step, counting characters from 1.
 class Cursor {
 public:
-    explicit Cursor(std::string_view text) : rest_(text) { decode(); }
+    explicit Cursor(std::string_view text) : m_rest(text) { decode(); }
 
-    std::uint8_t token() const { return token_; }
-    std::size_t position() const { return position_; }
+    std::uint8_t token() const { return m_token; }
+    std::size_t position() const { return m_position; }
 
     void next() {
-        rest_.remove_prefix(bytes_);
-        ++position_;
+        m_rest.remove_prefix(m_bytes);
+        ++m_position;
         decode();
     }
 
 private:
     void decode() {
-        if (rest_.empty()) {
-            token_ = kEnd;
-            bytes_ = 0;
+        if (m_rest.empty()) {
+            m_token = kEnd;
+            m_bytes = 0;
             return;
         }
-        const rules::Decoded decoded = rules::DecodeOne(rest_);
-        token_ = decoded.token;
-        bytes_ = decoded.bytes;
-        if (token_ == rules::kGlyphCount) {
+        const rules::Decoded decoded = rules::DecodeOne(m_rest);
+        m_token = decoded.token;
+        m_bytes = decoded.bytes;
+        if (m_token == rules::kGlyphCount) {
             for (std::size_t m = 0; m < kMarks.size(); ++m) {
-                if (rest_.starts_with(kMarks[m])) {
-                    token_ = static_cast<std::uint8_t>(kNian + m);
-                    bytes_ = static_cast<std::uint8_t>(kMarks[m].size());
+                if (m_rest.starts_with(kMarks[m])) {
+                    m_token = static_cast<std::uint8_t>(kNian + m);
+                    m_bytes = static_cast<std::uint8_t>(kMarks[m].size());
                 }
             }
         }
     }
 
-    std::string_view rest_;
-    std::size_t position_ = 1;
-    std::uint8_t token_ = kEnd;
-    std::uint8_t bytes_ = 0;
+    std::string_view m_rest;
+    std::size_t m_position = 1;
+    std::uint8_t m_token = kEnd;
+    std::uint8_t m_bytes = 0;
 };
 
 struct Failure {
