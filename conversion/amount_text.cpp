@@ -65,9 +65,13 @@ int eighteenDigits(double magnitude, char (&digits)[18]) {
     return exponent;
 }
 
-#ifdef __SIZEOF_INT128__
-__extension__ typedef unsigned __int128 u128;
+// The exact "0.00" rounding works on the double's bits in 128-bit
+// integers; every target built (x86-64 with GCC and clang, MinGW-w64,
+// WebAssembly) has them, so there is no second road to keep true.
+#ifndef __SIZEOF_INT128__
+#error "the exact rounding of amounts needs unsigned __int128"
 #endif
+__extension__ typedef unsigned __int128 u128;
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -267,7 +271,6 @@ std::size_t writeAmount(bool negative, std::string_view integerDigits, char sep,
     return len;
 }
 
-#ifdef __SIZEOF_INT128__
 // Magnitudes below 10^13: exact binary arithmetic on the double's bits.
 // The 18-digit rounding can only matter through a carry into the third
 // decimal, and that carry only changes the outcome when that digit is 4.
@@ -328,7 +331,6 @@ std::size_t formatSmall(bool negative, double magnitude, char sep, char* out) {
     return writeAmount(negative, std::string_view(digits, static_cast<std::size_t>(r.ptr - digits)),
                        sep, cents, out);
 }
-#endif
 
 } // namespace
 
@@ -374,29 +376,16 @@ std::size_t FormatAmountTo(double value, char sep, char* out) {
         return negative ? 4 : 3;
     }
     const double magnitude = std::fabs(value);
-#ifdef __SIZEOF_INT128__
     if (magnitude < 1e13)
         return formatSmall(negative, magnitude, sep, out);
-#endif
     return detail::formatBy18Digits(negative, magnitude, sep, out);
 }
 
 std::optional<std::uint64_t> RoundToFen(double magnitude) {
     if (!(magnitude < 1e13)) // also NaN
         return std::nullopt;
-#ifdef __SIZEOF_INT128__
     const auto [integer, cents] = splitSmall(magnitude);
     return integer * 100 + cents;
-#else
-    char text[kMaxAmountTextBytes];
-    const std::size_t len = FormatAmountTo(magnitude, '.', text);
-    std::uint64_t fen = 0;
-    for (std::size_t i = 0; i < len; ++i) {
-        if (i != len - 3)
-            fen = fen * 10 + static_cast<unsigned>(text[i] - '0');
-    }
-    return fen;
-#endif
 }
 
 std::optional<std::uint64_t> SheetRoundToFen(double magnitude) noexcept {
