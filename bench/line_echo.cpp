@@ -12,7 +12,13 @@ namespace {
 
 struct Echo {
     quenlith::cli::Output& out;
-    void line(std::string_view text, bool, const char*, std::size_t) { out.line(text); }
+    // The tool looks at each block for the input's encoding; echoing has
+    // nothing to decide.
+    void lookAhead(std::string_view) {}
+    bool line(std::string_view text, bool, const char*, std::size_t) {
+        out.line(text);
+        return true;
+    }
 };
 
 } // namespace

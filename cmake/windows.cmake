@@ -17,4 +17,8 @@ if(CMAKE_CROSSCOMPILING)
     @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
     WORLD_READ WORLD_EXECUTE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run)
+  # The GoogleTest programs list their tests when ctest runs, not while
+  # building: a busy machine's Wine can take longer to start than a
+  # build step should wait.
+  set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 endif()

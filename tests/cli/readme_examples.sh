@@ -15,8 +15,16 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 examples=0
+skipped=0
 check() { # runs $command and compares with $expected
     [[ -n $command ]] || return 0
+    # A program this build leaves out (the cheque window without Qt) has
+    # no example to run here; the builds that make it run its examples.
+    local program=${command%% *}
+    if [[ $program == quenlith* ]] && ! PATH="${bin_path%:}" command -v "$program" >/dev/null; then
+        skipped=$((skipped + 1))
+        return 0
+    fi
     if [[ $command =~ ^cat\ ([A-Za-z0-9_.-]+)$ && ! -e $work/${BASH_REMATCH[1]} ]]; then
         printf '%s' "$expected" >"$work/${BASH_REMATCH[1]}"
     fi
