@@ -620,8 +620,11 @@ encoding_decided)
     cmp -s "$work/out" "$work/expected" || fail "GB18030 file: $(od -c "$work/out" | head -n 4)"
     gb_note="quenlith-cli: the input is in GB18030, and so is the output (--encoding chooses another)"
     expect_eq "$err" "$gb_note" "GB18030 file stderr"
-    # Lines too, with its mark, the first of them ASCII.
-    printf '\xef\xbb\xbf12\n¥1,234.56\n' | iconv -t GB18030 >"$work/in"
+    # Lines too, with its mark, the first of them ASCII. Code page 936 has
+    # neither the mark nor ¥ (four-byte forms in GB18030); ￥ is in it.
+    yen=¥ mark=$'\xef\xbb\xbf'
+    [[ $gbk_only ]] && yen=￥ mark=
+    printf '%s12\n%s1,234.56\n' "$mark" "$yen" | iconv -t GB18030 >"$work/in"
     run "$work/in"
     expect_eq "$status:$err" "0:$gb_note" "GB18030 lines"
     expect_eq "$(iconv -f GB18030 "$work/out")" $'壹拾贰圆整\n壹仟贰佰叁拾肆圆伍角陆分' "GB18030 lines stdout"
@@ -648,7 +651,7 @@ encoding_decided)
     # More than a read of ASCII rows settles UTF-8 before the capitals are
     # written; the GB18030 row after them stops the run, and the part of it
     # that was already copied is taken back.
-    { printf 'a,1\n%.0s' {1..300000}; printf 'b,' ; printf '¥2\n' | iconv -t GB18030; } >"$work/in"
+    { printf 'a,1\n%.0s' {1..300000}; printf 'b,' ; printf '%s2\n' "$yen" | iconv -t GB18030; } >"$work/in"
     run "$work/in" --csv 2
     expect_eq "$status" 2 "late GB18030 status"
     expect_eq "$(wc -l <"$work/out"):$(tail -n 1 "$work/out")" "300000:a,1,壹圆整" "late GB18030 output"
@@ -656,7 +659,7 @@ encoding_decided)
     [[ "$err" == "quenlith-cli: row 300001: not UTF-8 like everything before it"* ]] || fail "late GB18030 stderr: $err"
     # The same for lines: the one that does not fit is named, none after it
     # is written.
-    { printf '¥1\n'; printf '¥2\n' | iconv -t GB18030; printf '3\n'; } >"$work/in"
+    { printf '%s1\n' "$yen"; printf '%s2\n' "$yen" | iconv -t GB18030; printf '3\n'; } >"$work/in"
     run "$work/in"
     expect_eq "$status:$out" "2:壹圆整" "lines in two encodings"
     [[ "$err" == "quenlith-cli: line 2: not UTF-8 like everything before it;"*"--encoding"* ]] || fail "lines stderr: $err"

@@ -169,6 +169,13 @@ TEST(FirstInvalidGb18030, FindsTheFirstByteOutOfItsForms) {
 TEST(Transcoder, DecidesFromTheFirstTextThatIsNotAscii) {
     using quenlith::cli::Encoding;
     const std::string gb = "\xbd\xf0\xb6\xee"; // 金额
+    // GB18030's mark is a four-byte sequence, which code page 936 (Windows
+    // without 54936, as under Wine) cannot decode: there it decides nothing.
+    std::optional<Encoding> markDecides = Encoding::Gb18030;
+#ifdef _WIN32
+    if (!IsValidCodePage(54936))
+        markDecides = std::nullopt;
+#endif
     const struct {
         std::string text;
         bool cut;
@@ -177,10 +184,10 @@ TEST(Transcoder, DecidesFromTheFirstTextThatIsNotAscii) {
         {"金额,大写", false, Encoding::Utf8},
         {"\xef\xbb\xbf金额", false, Encoding::Utf8},
         {gb + ",x", false, Encoding::Gb18030},
-        {"\x84\x31\x95\x33" + gb, false, Encoding::Gb18030}, // GB18030's mark
-        {"金额\xe5\xa3", true, Encoding::Utf8},              // cut inside a character
-        {"金额\xe5\xa3", false, Encoding::Gb18030},          // whole, and GB18030 then
-        {"\xff\xfe", false, std::nullopt},                   // neither
+        {"\x84\x31\x95\x33" + gb, false, markDecides}, // GB18030's mark
+        {"金额\xe5\xa3", true, Encoding::Utf8},        // cut inside a character
+        {"金额\xe5\xa3", false, Encoding::Gb18030},    // whole, and GB18030 then
+        {"\xff\xfe", false, std::nullopt},             // neither
     };
     for (const auto& c : cases) {
         quenlith::cli::Transcoder transcoder(std::nullopt);
