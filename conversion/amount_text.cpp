@@ -570,8 +570,9 @@ char* FenToText(std::uint64_t fen, bool negative, char decimalSeparator, char* o
     const std::uint64_t first = (lowText & skipWord) | (highText & ~skipWord);
     const std::uint64_t second = lowText & ~skipWord;
     const unsigned shift = 8 * (zeros & 7);
+    // Zero has no sign, as FormatFenTo and the check have it.
     *out = '-';
-    out += negative;
+    out += negative & (fen != 0);
     storeBytes(first >> shift | (second << (63 - shift)) << 1, out);
     storeBytes(second >> shift, out + 8);
     // The separator, the tenth and the hundredth after the integer digits.

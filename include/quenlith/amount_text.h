@@ -59,11 +59,10 @@ std::size_t FormatAmountTo(double value, char decimalSeparator, char* out);
 inline constexpr std::size_t kFenTextRoom = 1 + 3 * 8;
 
 // Writes an exact amount of fen below 10^16 as "-1680.32": "-" when
-// `negative`, every integer digit without leading zeros (at least one), the
-// separator and two decimals, at `out`, which must have room for
-// kFenTextRoom bytes; returns the end of the text. What lies past the end
-// within the room is overwritten with no meaning.
-// Examples: 168032 -> "1680.32", 5 -> "0.05", 0 -> "0.00".
+// `negative` and the amount is not zero (as FormatFenTo), every integer digit without leading zeros
+// (at least one), the separator and two decimals, at `out`, which must have room for kFenTextRoom
+// bytes; returns the end of the text. What lies past the end within the room is overwritten with no
+// meaning. Examples: 168032 -> "1680.32", 5 -> "0.05", 0 -> "0.00".
 char* FenToText(std::uint64_t fen, bool negative, char decimalSeparator, char* out);
 
 // The "0.00" rounding of a magnitude below 10^13 as a count of hundredths,

@@ -245,7 +245,7 @@ TEST(FenToText, WritesEveryIntegerDigitAndTwoDecimals) {
         const char* text;
     } cases[] = {
         {0, false, "0.00"},
-        {0, true, "-0.00"},
+        {0, true, "0.00"}, // zero has no sign, as FormatFenTo writes it
         {5, false, "0.05"},
         {50, true, "-0.50"},
         {100, false, "1.00"},
@@ -256,8 +256,14 @@ TEST(FenToText, WritesEveryIntegerDigitAndTwoDecimals) {
         {999999999999999, true, "-9999999999999.99"},
         {9999999999999999, false, "99999999999999.99"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(fenText(c.fen, c.negative), c.text) << c.fen;
+        // The fast road and the general formatter write one text.
+        char general[quenlith::kMaxFenTextBytes];
+        EXPECT_EQ(std::string(general, quenlith::FormatFenTo(c.fen, c.negative, '.', general)),
+                  c.text)
+            << c.fen;
+    }
     EXPECT_EQ(fenText(123456, false, ','), "1234,56");
 }
 
@@ -269,7 +275,7 @@ TEST(FenToText, AgreesWithPrintfAtEveryLength) {
             bound *= 10;
         const std::uint64_t fen = random() % bound;
         char expected[32];
-        std::snprintf(expected, sizeof expected, "%s%llu.%02llu", i % 3 ? "" : "-",
+        std::snprintf(expected, sizeof expected, "%s%llu.%02llu", i % 3 || fen == 0 ? "" : "-",
                       static_cast<unsigned long long>(fen / 100),
                       static_cast<unsigned long long>(fen % 100));
         ASSERT_EQ(fenText(fen, i % 3 == 0), expected);
