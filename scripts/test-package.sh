@@ -224,13 +224,14 @@ if [[ -n $pg_deb ]]; then
         psql -X -q -At -v ON_ERROR_STOP=1 -c 'CREATE EXTENSION quenlith' \
         -c "SELECT rmb_capitals(amount, '元 正 人民币') || ' ' || rmb_amount(rmb_capitals(amount)) || ' ' || rmb_date(day)
             FROM (VALUES (1409.505, date '2026-01-15')) AS voucher(amount, day)" \
-        -c "DO \$\$ BEGIN PERFORM rmb_amount('壹仟玖圆整'); EXCEPTION WHEN invalid_text_representation THEN RAISE NOTICE 'refused: %', SQLERRM; END \$\$" \
+        -c "DO \$\$ DECLARE detail text; BEGIN PERFORM rmb_amount('壹仟玖圆整'); EXCEPTION WHEN invalid_text_representation THEN GET STACKED DIAGNOSTICS detail = PG_EXCEPTION_DETAIL; RAISE NOTICE 'refused: % / %', SQLERRM, detail; END \$\$" \
         -c 'DROP EXTENSION quenlith') >"$work/pg.out" 2>"$work/pg.log" ||
         { cat "$work/pg.out" "$work/pg.log"; fail "CREATE EXTENSION quenlith in a throw-away cluster"; }
     # pg_virtualenv says what it creates and drops on the same output.
     grep -qxF "人民币壹仟肆佰零玖元伍角壹分 1409.51 贰零贰陆年零壹月壹拾伍日" "$work/pg.out" ||
         fail "the installed extension's voucher query: $(cat "$work/pg.out")"
-    grep -qF 'refused: 系统提示：第3个字：缺少“零”' "$work/pg.log" ||
+    # The error quotes the refused value; the core's reason is its detail.
+    grep -qF 'refused: invalid input for rmb_amount: "壹仟玖圆整" / 系统提示：第3个字：缺少“零”' "$work/pg.log" ||
         fail "the installed extension's refusal: $(cat "$work/pg.log")"
     echo "installed postgresql-$pg_major-quenlith, CREATE EXTENSION and a voucher query: ok"
 fi
