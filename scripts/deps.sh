@@ -45,19 +45,17 @@ case ${1:-test} in
     # The core on WebAssembly, and the page driven in the system's browser
     # by a driver that npm installs.
     packages+=(emscripten chromium)
-    # The Windows programs: the MinGW-w64 cross compiler (posix threads),
-    # GoogleTest's sources to build for it, Wine to run them and their
-    # tests, NSIS for the installer and unzip to check the zip.
-    packages+=(g++-mingw-w64-x86-64-posix googletest wine64 nsis unzip)
+    # The Windows programs: the MinGW-w64 cross compiler (posix threads) and
+    # its windres for the window's resources, GoogleTest's sources to build
+    # for it, Wine to run them and their tests (the window under Xvfb too),
+    # NSIS for the installer and unzip to check the zip.
+    packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine64 nsis unzip)
     # The shared library's ABI check, the C consumer, the Python module's tests.
     packages+=(abigail-tools gcc python3 python3-pytest)
     # numpy's numbers and arrays as the Python module takes them (capitals of
     # numpy.int64 and numpy.float64, capitals_many of an array), and the
     # numpy column in bench/python_bench.py.
     packages+=(python3-numpy)
-    # The Win32 window: built by the MinGW-w64 cross compiler (windres for its
-    # resources) and driven under Wine in Xvfb by ui.win32.end_to_end.
-    packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64)
     command -v node >/dev/null || packages+=(nodejs)
     command -v npm >/dev/null || packages+=(npm)
     ;;
