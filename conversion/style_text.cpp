@@ -43,26 +43,35 @@ enum class Word : std::uint8_t {
     ZeroYuan,
 };
 
-struct Spelling {
-    std::string_view text;
+// The word table: every spelling of every word, with what the tool offers
+// for it (StyleWord). Spellings of one word follow it.
+struct Row {
     Word word;
+    StyleWord entry;
 };
 
-constexpr Spelling kWords[] = {
-    {"圆", Word::Formal},
-    {"元", Word::Common},
-    {"整", Word::Whole},
-    {"正", Word::Exact},
-    {"人民币", Word::Prefix},
-    {"零", Word::AllZeros},
-    {"亿零", Word::ZeroYi},
-    {"万零", Word::ZeroWan},
-    {"圆零", Word::ZeroUnits},
-    {"元零", Word::ZeroUnits},
-    {"角无整", Word::NoWholeAfterJiao},
-    {"零圆", Word::ZeroYuan},
-    {"零元", Word::ZeroYuan},
+constexpr Row kWords[] = {
+    {Word::Formal, {"圆", "", "unit", "100"}},
+    {Word::Common, {"元", "", "unit", "100"}},
+    {Word::Whole, {"整", "", "whole", "100"}},
+    {Word::Exact, {"正", "", "whole", "100"}},
+    {Word::Prefix, {"人民币", "", "prefix", "100"}},
+    {Word::AllZeros, {"零", "", "all-zeros", "107000.53"}},
+    {Word::ZeroYi, {"亿零", "", "", "1010000000"}},
+    {Word::ZeroWan, {"万零", "", "", "107000.53"}},
+    {Word::ZeroUnits, {"圆零", "", "", "100.5"}},
+    {Word::ZeroUnits, {"元零", "圆零", "", "100.5"}},
+    {Word::NoWholeAfterJiao, {"角无整", "", "no-whole-after-jiao", "1409.5"}},
+    {Word::ZeroYuan, {"零圆", "", "zero-yuan", "0.5"}},
+    {Word::ZeroYuan, {"零元", "零圆", "", "0.5"}},
 };
+
+constexpr auto kEntries = [] {
+    std::array<StyleWord, std::size(kWords)> entries{};
+    for (std::size_t i = 0; i < std::size(kWords); ++i)
+        entries[i] = kWords[i].entry;
+    return entries;
+}();
 
 // The word that `word` conflicts with, "" for words that conflict with none.
 std::string_view rivalOf(std::string_view word) {
@@ -111,9 +120,10 @@ private:
 
 } // namespace
 
-StyleParsing ParseStyle(std::string_view text) noexcept {
+StyleParsing ParseStyle(std::string_view text, const CapitalStyle& base) noexcept {
     StyleParsing result;
     CapitalStyle& style = result.style;
+    style = base;
     std::string_view unitWord, wholeWord; // the words that set them, to find conflicts
     std::size_t at = 0;
     while (at < text.size()) {
@@ -131,24 +141,24 @@ StyleParsing ParseStyle(std::string_view text) noexcept {
             result.word = word;
             return result;
         };
-        const auto spelling = std::find_if(std::begin(kWords), std::end(kWords),
-                                           [word](const Spelling& s) { return s.text == word; });
-        if (spelling == std::end(kWords))
+        const auto row = std::find_if(std::begin(kWords), std::end(kWords),
+                                      [word](const Row& r) { return r.entry.text == word; });
+        if (row == std::end(kWords))
             return fail(StyleError::UnknownWord);
-        switch (spelling->word) {
+        switch (row->word) {
         case Word::Formal:
         case Word::Common:
             if (!unitWord.empty() && unitWord != word)
                 return fail(StyleError::Conflict);
-            unitWord = spelling->text;
-            style.unit = spelling->word == Word::Formal ? Unit::Formal : Unit::Common;
+            unitWord = row->entry.text;
+            style.unit = row->word == Word::Formal ? Unit::Formal : Unit::Common;
             break;
         case Word::Whole:
         case Word::Exact:
             if (!wholeWord.empty() && wholeWord != word)
                 return fail(StyleError::Conflict);
-            wholeWord = spelling->text;
-            style.whole = spelling->word == Word::Whole ? Whole::Whole : Whole::Exact;
+            wholeWord = row->entry.text;
+            style.whole = row->word == Word::Whole ? Whole::Whole : Whole::Exact;
             break;
         case Word::Prefix:
             style.prefix = true;
@@ -175,6 +185,14 @@ StyleParsing ParseStyle(std::string_view text) noexcept {
         at = end;
     }
     return result;
+}
+
+StyleParsing ParseStyle(std::string_view text) noexcept {
+    return ParseStyle(text, CapitalStyle{});
+}
+
+std::span<const StyleWord> StyleWords() noexcept {
+    return kEntries;
 }
 
 std::size_t StyleTextTo(const CapitalStyle& style, std::span<char, kMaxStyleTextBytes> out) {

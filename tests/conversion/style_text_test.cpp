@@ -64,6 +64,13 @@ TEST(StyleText, SetsTheFieldsItNames) {
     EXPECT_EQ(ParseStyle("零元").style, CapitalStyle{.zeroYuan = true});
     EXPECT_EQ(ParseStyle("正 角无整").style,
               (CapitalStyle{.whole = Whole::Exact, .wholeAfterJiao = false}));
+    // Over a style, a word changes its own part only.
+    const CapitalStyle base{.unit = Unit::Common, .zeros = OptionalZeros::Wan};
+    EXPECT_EQ(ParseStyle("人民币 圆零", base).style,
+              (CapitalStyle{.unit = Unit::Common,
+                            .prefix = true,
+                            .zeros = OptionalZeros::Wan | OptionalZeros::Units}));
+    EXPECT_EQ(ParseStyle("圆", base).style, (CapitalStyle{.zeros = OptionalZeros::Wan}));
 }
 
 TEST(StyleText, RefusesNamingTheWordAndWhereItStarts) {

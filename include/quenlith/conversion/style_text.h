@@ -51,6 +51,30 @@ struct StyleParsing {
 
 StyleParsing ParseStyle(std::string_view text) noexcept;
 
+// `text`'s words over `base`: each changes the part it names and the rest
+// stays, as the tool's options after --style do. ParseStyle("人民币",
+// {.unit = Unit::Common}).style writes 100 as 人民币壹佰元整.
+StyleParsing ParseStyle(std::string_view text, const CapitalStyle& base) noexcept;
+
+// One row of the word table, for front ends that offer the words one by one
+// (the tool's options and its help), so that a new word reaches them with
+// no change of theirs.
+struct StyleWord {
+    std::string_view text; // 零圆
+    // The word this one is another spelling of (零圆 for 零元); "" for none.
+    std::string_view sameAs;
+    // The tool's option that sets this word alone, without its "--"
+    // ("zero-yuan"); rival words share one that takes either as its value
+    // ("unit": --unit 元); "" for a word without an option of its own.
+    std::string_view option;
+    // An amount in figures whose capitals show what the word writes
+    // ("0.5": 零圆伍角整).
+    std::string_view example;
+};
+
+// Every row of the word table, each word before its other spellings.
+std::span<const StyleWord> StyleWords() noexcept;
+
 // The style's words in a fixed order (unit, closing word, 人民币, the 零
 // words, 角无整, 零圆) separated by spaces; "" for the default style.
 // ParseStyle(StyleText(s)).style == s for every style.
