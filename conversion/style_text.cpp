@@ -41,6 +41,7 @@ enum class Word : std::uint8_t {
     ZeroUnits,
     NoWholeAfterJiao,
     ZeroYuan,
+    Traditional,
 };
 
 // The word table: every spelling of every word, with what the tool offers
@@ -64,6 +65,7 @@ constexpr Row kWords[] = {
     {Word::NoWholeAfterJiao, {"角无整", "", "no-whole-after-jiao", "1409.5"}},
     {Word::ZeroYuan, {"零圆", "", "zero-yuan", "0.5"}},
     {Word::ZeroYuan, {"零元", "零圆", "", "0.5"}},
+    {Word::Traditional, {"繁体", "", "", "123.45"}},
 };
 
 constexpr auto kEntries = [] {
@@ -181,6 +183,9 @@ StyleParsing ParseStyle(std::string_view text, const CapitalStyle& base) noexcep
         case Word::ZeroYuan:
             style.zeroYuan = true;
             break;
+        case Word::Traditional:
+            style.traditional = true;
+            break;
         }
         at = end;
     }
@@ -214,6 +219,7 @@ std::size_t StyleTextTo(const CapitalStyle& style, std::span<char, kMaxStyleText
     word(!all && Has(style.zeros, OptionalZeros::Units), "圆零");
     word(!style.wholeAfterJiao, "角无整");
     word(style.zeroYuan, "零圆");
+    word(style.traditional, "繁体");
     return writer.size();
 }
 

@@ -44,6 +44,9 @@ TEST(StyleText, WordsWriteWhatTheyName) {
         {"角无整", 10050, "壹佰圆伍角"},
         {"\t角无整\u3000人民币 ", 50, "人民币伍角"},
         {"圆 圆,整，整", 10000, "壹佰圆整"},
+        {"繁体", 12345, "壹佰貳拾參圓肆角伍分"},
+        {"繁体 人民币", 16000000060, "人民幣壹億陸仟萬圓陸角整"},
+        {"繁体，元", 230000, "貳仟參佰元整"},
     };
     for (const Case& c : cases) {
         const auto parsing = ParseStyle(c.style);
@@ -123,13 +126,15 @@ TEST(StyleText, WritesEveryStyleInWordsThatReadBack) {
                          .wholeAfterJiao = false,
                          .zeroYuan = true}),
               "正 亿零 圆零 角无整 零圆");
-    for (unsigned k = 0; k < 256; ++k) {
+    EXPECT_EQ(StyleText({.unit = Unit::Common, .traditional = true}), "元 繁体");
+    for (unsigned k = 0; k < 512; ++k) {
         const CapitalStyle style{.unit = (k & 1) ? Unit::Common : Unit::Formal,
                                  .whole = (k & 2) ? Whole::Exact : Whole::Whole,
                                  .prefix = (k & 4) != 0,
                                  .zeros = static_cast<OptionalZeros>(k >> 3 & 7),
                                  .wholeAfterJiao = (k & 64) == 0,
-                                 .zeroYuan = (k & 128) != 0};
+                                 .zeroYuan = (k & 128) != 0,
+                                 .traditional = (k & 256) != 0};
         const std::string text = StyleText(style);
         const auto parsing = ParseStyle(text);
         ASSERT_TRUE(parsing) << text;

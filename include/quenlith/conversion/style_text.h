@@ -13,6 +13,7 @@
 //                    角 (元零 is 圆零)
 //   角无整           no 整 after 角: 伍角 rather than 伍角整
 //   零圆 | 零元      零圆 before amounts below one yuan: 零圆伍角整
+//   繁体             the traditional characters: 壹佰貳拾參圓肆角伍分
 //
 // A word may be repeated; 圆 with 元 and 整 with 正 conflict. Examples:
 //   ParseStyle("元 正 人民币") writes 100 as 人民币壹佰元正;
@@ -76,7 +77,7 @@ struct StyleWord {
 std::span<const StyleWord> StyleWords() noexcept;
 
 // The style's words in a fixed order (unit, closing word, 人民币, the 零
-// words, 角无整, 零圆) separated by spaces; "" for the default style.
+// words, 角无整, 零圆, 繁体) separated by spaces; "" for the default style.
 // ParseStyle(StyleText(s)).style == s for every style.
 // Example: StyleText({.unit = Unit::Common, .prefix = true}) == "元 人民币".
 std::string StyleText(const CapitalStyle& style);
