@@ -17,8 +17,9 @@ and the installed package carries a copy of the header it was made with
 {'QUENLITH_COLOUR_RED': 1, 'QUENLITH_GREEN': 2, 'QUENLITH_BOTH': 3}
 >>> python_names("quenlith_colour", header.enums["quenlith_colour"])
 {'RED': 1, 'GREEN': 2, 'BOTH': 3}
->>> header.prototype("quenlith_paint")
-(<class 'ctypes.c_int'>, [<class 'ctypes.c_char_p'>, <class 'ctypes.c_uint'>, <class 'ctypes.LP_c_char'>])
+>>> restype, argtypes = header.prototype("quenlith_paint")
+>>> restype.__name__, [argtype.__name__ for argtype in argtypes]
+('c_int', ['c_char_p', 'c_uint', 'LP_c_char'])
 """
 
 from __future__ import annotations
