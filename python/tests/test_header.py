@@ -23,6 +23,18 @@ def header_text():
         return file.read()
 
 
+def library_path():
+    """Where the library the module loaded lies, found by name or by path."""
+    name = quenlith._lib._name
+    if os.path.dirname(name):
+        return name
+    with open("/proc/self/maps", encoding="utf-8") as maps:
+        for line in maps:
+            if "/libquenlith.so" in line:
+                return line.split(maxsplit=5)[5].strip()
+    raise LookupError(f"{name} is not mapped")
+
+
 def members_in_header(text, enum):
     body = re.search(r"enum %s \{(.*?)\};" % enum, text, re.S).group(1)
     return dict((name, int(value)) for name, value in re.findall(r"QUENLITH_(\w+) = (\d+)", body))
@@ -122,7 +134,7 @@ def test_the_override_alone_is_tried_and_named():
 
 
 def test_the_library_beside_the_package_comes_before_the_systems(tmp_path):
-    shutil.copy(quenlith._lib._name, tmp_path / _loader.library_name())
+    shutil.copy(library_path(), tmp_path / _loader.library_name())
     (tmp_path / "quenlith").mkdir()
     library = _loader.load({}, here=str(tmp_path / "quenlith"))
     assert library._name == str(tmp_path / _loader.library_name())
