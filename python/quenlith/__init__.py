@@ -18,10 +18,9 @@ tool and page do.
 >>> quenlith.read_date("贰零贰陆年零壹拾月零贰拾日")
 datetime.date(2026, 10, 20)
 
-Styles are written as words in any order, separated by blanks or commas:
-圆|元, 整|正, 人民币, 零 (every optional 零) or 亿零 万零 圆零 (each alone),
-角无整 (no 整 after 角), 零圆 (零圆 before amounts below one yuan). The empty
-style is the window's.
+Styles are written as words in any order, separated by blanks or commas
+("元 正 人民币"; the README's table lists every word), or as ``Style``
+bits. The empty style is the window's.
 
 Every error is a ValueError: AmountError for an amount that cannot be
 written, CapitalsError for a text that is not a capital amount, DateError
@@ -76,6 +75,8 @@ __all__ = [
     "text",
     "version",
 ]
+
+Amount = Union[str, int, Decimal, float, numbers.Real]
 
 # ---- The library, and what its header declares ----
 
