@@ -251,7 +251,8 @@ def _answered(status: int, function: Any, args: tuple[Any, ...]) -> str:
         return args[-3][: args[-1]._obj.value].decode()  # type: ignore[no-any-return]
     written = args[-1]._obj.value
     if status == _NO_ROOM and written > args[-2]:
-        # Only a message that quotes the caller's text can be this long.
+        # An answer past the thread's buffer, such as a message that quotes
+        # a long style word: ask again with the room the library names.
         room = ctypes.create_string_buffer(written)
         return function(*args[:-3], room, written, args[-1])  # type: ignore[no-any-return]
     message = args[-3][:written].decode() if written and status != _NO_ROOM else _message(status)
@@ -424,7 +425,8 @@ def _missing() -> AmountError:
 
 
 def capitals(amount: Amount, style: str | Style = "") -> str:
-    """The capital text of ``amount`` in ``style`` (see the module's help).
+    """The capital text of ``amount`` in ``style``, words or ``Style`` bits
+    (see the module's help).
 
     A ``str`` is read as quenlith-cli reads an amount: blanks around it,
     ¥ or ￥, 元 after it, thousands grouped by threes with commas, full

@@ -258,7 +258,8 @@ REASONS = [
 
 
 def test_reasons_cover_every_one_up_to_the_last():
-    assert [reason for _, reason, _ in REASONS] == list(range(1, 18))
+    in_header = quenlith._h.enums["quenlith_read_error"].values()
+    assert [reason for _, reason, _ in REASONS] == sorted(n for n in in_header if n)
 
 
 @pytest.mark.parametrize("text, reason, line", REASONS)
