@@ -73,7 +73,7 @@ def test_what_is_added_to_the_header_reaches_python(tmp_path):
                     ignore=shutil.ignore_patterns("__pycache__"))
     text = header_text()
     bits = members_in_header(text, "quenlith_style_bits")
-    new_bit = 2 * max(bits.values())
+    new_bit = 1 << max(bits.values()).bit_length()
     ids = members_in_header(text, "quenlith_text_id")
     text = text.replace(
         "QUENLITH_STYLE_ALL = %d" % bits["STYLE_ALL"],
