@@ -110,15 +110,16 @@ _OUT_OF_RANGE = int(Status.OUT_OF_RANGE)
 # Room for every answer but a bad style's message, which quotes the word:
 # that one is asked for again with the room the library says it needs.
 _CAPACITY = _h.defines["QUENLITH_CAPITALS_CAPACITY"]
+# Arguments are passed as the ctypes objects of the prototype where they can
+# be made once (the room, the style, the buffers): argtypes take those as
+# they are, and would convert anything else anew on every call.
+_ROOM = ctypes.c_size_t(_CAPACITY)
 
 
 class _Buffers:
     """A thread's answer buffer, length and readings, made once."""
 
-    __slots__ = (
-        "out", "written", "reading", "date_reading", "style", "position", "room", "done",
-        "written_at", "reading_at", "date_reading_at", "style_at", "position_at", "done_at",
-    )
+    __slots__ = ("out", "written", "reading", "date_reading", "style", "position", "room", "done")
 
     def __init__(self) -> None:
         self.out = ctypes.create_string_buffer(_CAPACITY)
@@ -129,13 +130,6 @@ class _Buffers:
         self.position = ctypes.c_size_t()
         self.room: ctypes.Array[ctypes.c_char] | None = None  # for columns
         self.done = ctypes.c_size_t()
-        # References made once, passed as pointers.
-        self.written_at = ctypes.byref(self.written)
-        self.reading_at = ctypes.byref(self.reading)
-        self.date_reading_at = ctypes.byref(self.date_reading)
-        self.style_at = ctypes.byref(self.style)
-        self.position_at = ctypes.byref(self.position)
-        self.done_at = ctypes.byref(self.done)
 
 
 # Each thread has its own: ctypes lets other threads run during a call.
@@ -248,13 +242,15 @@ def _answered(status: int, function: Any, args: tuple[Any, ...]) -> str:
     """The text a function wrote into its (out, capacity, written) arguments,
     which end every call that answers; a failure raises its error."""
     if status == _OK:
-        return args[-3][: args[-1]._obj.value].decode()  # type: ignore[no-any-return]
-    written = args[-1]._obj.value
-    if status == _NO_ROOM and written > args[-2]:
+        return args[-3][: args[-1].value].decode()  # type: ignore[no-any-return]
+    written = args[-1].value
+    if status == _NO_ROOM and written > args[-2].value:
         # An answer past the thread's buffer, such as a message that quotes
         # a long style word: ask again with the room the library names.
         room = ctypes.create_string_buffer(written)
-        return function(*args[:-3], room, written, args[-1])  # type: ignore[no-any-return]
+        return function(  # type: ignore[no-any-return]
+            *args[:-3], room, ctypes.c_size_t(written), args[-1]
+        )
     message = args[-3][:written].decode() if written and status != _NO_ROOM else _message(status)
     raise _ERRORS.get(status, _error)(message, status, args)
 
@@ -305,25 +301,23 @@ def _amount_error(message: str, status: int, args: tuple[Any, ...]) -> Error:
 
 def _capitals_error(message: str, status: int, args: tuple[Any, ...]) -> Error:
     # quenlith_read(text, length, reading, ...): the line points into the text.
-    text, length, reading_at = args[:3]
-    reading = reading_at._obj
+    text, length, reading = args[:3]
     b = _mine()
-    line = _read_refusal(reading_at, text, length, b.out, _CAPACITY, b.written_at)
+    line = _read_refusal(reading, text, length, b.out, _ROOM, b.written)
     return CapitalsError(message, status, reading.position, reading.error, line)
 
 
 def _date_error(message: str, status: int, args: tuple[Any, ...]) -> Error:
     # quenlith_read_date(text, length, reading, ...)
-    reading_at = args[2]
-    reading = reading_at._obj
+    reading = args[2]
     b = _mine()
-    line = _date_refusal(reading_at, b.out, _CAPACITY, b.written_at)
+    line = _date_refusal(reading, b.out, _ROOM, b.written)
     return DateError(message, status, reading.position, reading.error, line)
 
 
 def _style_error(message: str, status: int, args: tuple[Any, ...]) -> Error:
     # quenlith_parse_style(text, length, style, position, ...)
-    return StyleError(message, status, args[3]._obj.value)
+    return StyleError(message, status, args[3].value)
 
 
 # The error of each status; any other is an Error with the library's message.
@@ -357,31 +351,35 @@ def text(name: Text | str) -> str:
 
 # ---- Styles ----
 
-_style_bits: dict[str, int] = {"": 0}
+# The style's bits, as the argument the functions take.
+_style_bits: dict[str, ctypes.c_uint] = {"": ctypes.c_uint(0)}
 _style_words: dict[int, str] = {}
 
 
-def _bits(style: str | Style) -> int:
+def _bits(style: str | Style) -> ctypes.c_uint:
     bits = _style_bits.get(style)  # type: ignore[arg-type]
     if bits is not None:
         return bits
     if isinstance(style, Style):
-        return int(style)
+        # Bits past what an unsigned holds stay unknown bits, for the
+        # library to refuse, rather than wrap around to known ones.
+        return ctypes.c_uint(min(int(style), 0xFFFFFFFF))
     if not isinstance(style, str):
         raise TypeError(f"style must be str or Style, not {type(style).__name__}")
     data = style.encode("utf-8", "surrogatepass")
     b = _mine()
-    _parse_style(data, len(data), b.style_at, b.position_at, b.out, _CAPACITY, b.written_at)
+    _parse_style(data, len(data), b.style, b.position, b.out, _ROOM, b.written)
+    bits = ctypes.c_uint(b.style.value)
     if len(_style_bits) < 1024:
-        _style_bits[style] = b.style.value
-    return b.style.value
+        _style_bits[style] = bits
+    return bits
 
 
 def _words(bits: int) -> str:
     words = _style_words.get(bits)
     if words is None:
         b = _mine()
-        words = _style_text(bits, b.out, _CAPACITY, b.written_at)
+        words = _style_text(bits, b.out, _ROOM, b.written)
         _style_words[bits] = words
     return words  # type: ignore[no-any-return]
 
@@ -389,7 +387,7 @@ def _words(bits: int) -> str:
 # ---- The API ----
 
 _MAX_U64 = (1 << 64) - 1
-_POINT = b"."
+_POINT = ctypes.c_char(b".")
 # An integer text past every amount, for values whose own digits would not
 # fit a double: the library refuses it as ten trillion yuan or more.
 _BEYOND = 10**14
@@ -463,11 +461,11 @@ def capitals(amount: Amount, style: str | Style = "") -> str:
     if kind is str:
         text = amount.encode("utf-8", "surrogatepass")  # type: ignore[union-attr]
         return _capitals_of_sheet_amount(  # type: ignore[no-any-return]
-            text, len(text), bits, b.out, _CAPACITY, b.written_at
+            text, len(text), bits, b.out, _ROOM, b.written
         )
     if kind is float:
         return _capitals_of_double(  # type: ignore[no-any-return]
-            amount, bits, b.out, _CAPACITY, b.written_at
+            amount, bits, b.out, _ROOM, b.written
         )
     if kind is int:
         return _capitals_of_int(amount, bits, b)  # type: ignore[arg-type]
@@ -478,7 +476,7 @@ def _capitals_of_int(amount: int, bits: int, b: _Buffers) -> str:
     # The fen must not wrap around 2**64 on the way into C.
     fen = min(abs(amount) * 100, _MAX_U64)
     return _capitals_of_fen(  # type: ignore[no-any-return]
-        fen, amount < 0, bits, b.out, _CAPACITY, b.written_at
+        fen, amount < 0, bits, b.out, _ROOM, b.written
     )
 
 
@@ -491,7 +489,7 @@ def _capitals_of_other(amount: object, bits: int, b: _Buffers) -> str:
     if isinstance(amount, str):
         text = str(amount).encode("utf-8", "surrogatepass")
         return _capitals_of_sheet_amount(  # type: ignore[no-any-return]
-            text, len(text), bits, b.out, _CAPACITY, b.written_at
+            text, len(text), bits, b.out, _ROOM, b.written
         )
     if isinstance(amount, float):
         amount = float(amount)
@@ -502,14 +500,14 @@ def _capitals_of_other(amount: object, bits: int, b: _Buffers) -> str:
             raise AmountError(_message(_OUT_OF_RANGE), _OUT_OF_RANGE)
         text = _decimal_digits(amount)
         return _capitals_of_decimal(  # type: ignore[no-any-return]
-            text, len(text), _POINT, bits, b.out, _CAPACITY, b.written_at
+            text, len(text), _POINT, bits, b.out, _ROOM, b.written
         )
     elif hasattr(type(amount), "__index__"):
         return _capitals_of_int(operator.index(amount), bits, b)  # type: ignore[arg-type]
     elif isinstance(amount, numbers.Rational):
         text = _fraction_digits(amount)
         return _capitals_of_decimal(  # type: ignore[no-any-return]
-            text, len(text), _POINT, bits, b.out, _CAPACITY, b.written_at
+            text, len(text), _POINT, bits, b.out, _ROOM, b.written
         )
     elif isinstance(amount, numbers.Real):
         amount = float(amount)
@@ -518,7 +516,7 @@ def _capitals_of_other(amount: object, bits: int, b: _Buffers) -> str:
             f"amount must be a real number or str, not {type(amount).__name__}"
         )
     return _capitals_of_double(  # type: ignore[no-any-return]
-        amount, bits, b.out, _CAPACITY, b.written_at
+        amount, bits, b.out, _ROOM, b.written
     )
 
 
@@ -531,7 +529,7 @@ _SIZE_CODE = "Q" if ctypes.sizeof(ctypes.c_size_t) == 8 else "I"
 
 
 def _column(
-    call: Callable[..., int], values: object, count: int, bits: int
+    call: Callable[..., int], values: object, count: int, bits: ctypes.c_uint
 ) -> tuple[list[str], array]:
     """Answers and statuses of one batch, however many calls the room takes."""
     statuses = array("i", bytes(4 * count))
@@ -549,7 +547,7 @@ def _column(
         call(
             values, first, count - first, bits,
             (ctypes.c_int * (count - first)).from_buffer(statuses, 4 * first),
-            room, len(room), b.written_at, b.done_at,
+            room, ctypes.c_size_t(len(room)), b.written, b.done,
         )
         if done.value == 0:  # one answer longer than the room: make more
             room = b.room = ctypes.create_string_buffer(2 * len(room))
@@ -667,7 +665,7 @@ def capitals_many(
     return answers
 
 
-def _batch(batch: list[object], bits: int) -> tuple[list[str], array]:
+def _batch(batch: list[object], bits: ctypes.c_uint) -> tuple[list[str], array]:
     kinds = set(map(type, batch))
     if kinds <= {str}:
         return _column(_texts, batch, len(batch), bits)
@@ -720,7 +718,7 @@ def read(text: str) -> Reading:
         b = _local.buffers
     except AttributeError:
         b = _mine()
-    amount = _read(data, len(data), b.reading_at, b.out, _CAPACITY, b.written_at)
+    amount = _read(data, len(data), b.reading, b.out, _ROOM, b.written)
     style = _style_words.get(b.reading.style)
     if style is None:  # the first time: this writes into the same buffer
         style = _words(b.reading.style)
@@ -742,7 +740,7 @@ def date(day: datetime.date) -> str:
         raise TypeError(f"day must be datetime.date, not {type(day).__name__}")
     b = _mine()
     return _date(  # type: ignore[no-any-return]
-        day.year, day.month, day.day, b.out, _CAPACITY, b.written_at
+        day.year, day.month, day.day, b.out, _ROOM, b.written
     )
 
 
@@ -760,7 +758,7 @@ def read_date(text: str) -> datetime.date:
         raise TypeError(f"text must be str, not {type(text).__name__}")
     data = text.encode("utf-8", "surrogatepass")
     b = _mine()
-    _read_date(data, len(data), b.date_reading_at, b.out, _CAPACITY, b.written_at)
+    _read_date(data, len(data), b.date_reading, b.out, _ROOM, b.written)
     reading = b.date_reading
     return datetime.date(reading.year, reading.month, reading.day)
 
