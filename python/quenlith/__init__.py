@@ -259,7 +259,8 @@ def _progress(status: int, function: Any, args: tuple[Any, ...]) -> int:
     """The status of a column's call: all answered, or as many as fitted."""
     if status == _OK or status == _NO_ROOM:
         return status
-    return _answered(status, function, args)  # type: ignore[return-value]
+    # Nothing was answered: the library's message for the status.
+    raise _ERRORS.get(status, _error)(_message(status), status, args)
 
 
 def _function(name: str, errcheck: Callable[..., Any] = _answered) -> Any:
