@@ -31,94 +31,90 @@ ReadError missingAtEnd(std::uint8_t expected) {
 
 constexpr std::uint64_t kPow10[] = {1, 10, 100, 1000};
 
-OptionalZeros optionalZero(std::uint8_t token) {
-    switch (token) {
-    case rules::kOptionalYi:
-        return OptionalZeros::Yi;
-    case rules::kOptionalWan:
-        return OptionalZeros::Wan;
-    case rules::kOptionalUnits:
-        return OptionalZeros::Units;
-    default:
-        return OptionalZeros::None;
-    }
+// Whether the text's `found` is the word the writer's row has: 圆 and 元,
+// 整 and 正 are the style's to choose, and either is right.
+bool sameWord(std::uint8_t expected, std::uint8_t found) {
+    return expected == found || (isYuan(expected) && isYuan(found)) ||
+           (isWhole(expected) && isWhole(found));
 }
 
 // The check that makes one description serve both directions: the writer
-// writes r's amount in r's style with every optional 零 marked, and the
-// text must follow that row token for token, each optional 零 there or
-// not (which is noted in r.style.zeros). The first difference is the error.
-CapitalReading follow(const Tokens& tokens, CapitalReading r) {
+// writes the amount with every choice of the style open (each optional 零
+// marked, 圆 or 元, 整 or 正, and the 整 after 角 that may be left out at
+// the end), and the text must follow that row token for token. The first
+// difference is the error. A text with none is one the writer writes, and
+// the fast road reads every such text, so none comes here; were one to,
+// it is refused rather than read by a second road.
+CapitalReading follow(const Tokens& tokens, std::uint64_t fen, bool negative,
+                      const CapitalStyle& shape) {
     rules::TokenRow row;
-    rules::WriteTokens(r.fen, r.negative, r.style, true, row);
+    rules::WriteTokens(fen, negative, shape, true, row);
     const std::size_t n = tokens.size;
     const auto& t = tokens.at;
     std::size_t i = 0;
     for (std::size_t j = row.begin; j < rules::TokenRow::end; ++j) {
         const std::uint8_t expected = row.tokens[j];
         if (expected >= rules::kGlyphCount) {
-            const OptionalZeros zero = optionalZero(expected);
-            if (i < n && t[i] == 0) {
-                r.style.zeros = r.style.zeros | zero;
+            if (i < n && t[i] == 0)
                 ++i;
-            }
             continue;
         }
-        if (i == n)
+        if (i == n) {
+            const bool wholeAfterJiao = isWhole(expected) && j + 1 == rules::TokenRow::end &&
+                                        row.tokens[j - 1] == rules::kJiao;
+            if (wholeAfterJiao)
+                break;
             return Refusal(missingAtEnd(expected), n + 1);
-        if (t[i] != expected)
+        }
+        if (!sameWord(expected, t[i]))
             return Refusal(mismatch(expected, t[i]), i + 1);
         ++i;
     }
     if (i < n)
         return Refusal(t[i] == 0 ? ReadError::ExtraZero : ReadError::TrailingText, i + 1);
-    return r;
+    return Refusal(ReadError::NotCapital, 1);
 }
 
 } // namespace
 
-// The slow road, for the texts that the fast one did not accept: a lenient
-// pass checks the order of the units and works out the amount and the style
-// as well as it can, so that the writer's row for them shows the first
-// thing that is wrong and why.
+// One pass from the left checks what the writer's row cannot show well:
+// the order of the units, a digit without its unit and a unit without its
+// digit, the sign, 人民币 and the range. It works out the amount on the way,
+// and where the text holds together, the writer's row for that amount
+// shows the first thing that is wrong and why.
 CapitalReading Diagnose(const Tokens& tokens) {
-    CapitalReading r;
-    auto fail = [&r](ReadError error, std::size_t position) {
-        r = Refusal(error, position);
-        return r;
-    };
     const std::size_t n = tokens.size;
     const auto& t = tokens.at;
 
+    // What shapes the writer's row besides the amount: 人民币, the sign, and
+    // 零圆 in front of an amount below one yuan.
+    CapitalStyle shape;
+    bool negative = false;
     std::size_t i = 0;
     if (n >= 3 && t[0] == rules::kRen && t[1] == rules::kMin && t[2] == rules::kBi) {
-        r.style.prefix = true;
+        shape.prefix = true;
         i = 3;
     }
     const std::size_t signAt = i + 1;
     if (i < n && t[i] == rules::kNegative) {
-        r.negative = true;
+        negative = true;
         ++i;
     }
     if (i == n)
-        return fail(ReadError::MissingDigit, n + 1);
+        return Refusal(ReadError::MissingDigit, n + 1);
 
     enum Stage { Integer, AfterYuan, AfterJiao, AfterFen, AfterWhole };
     Stage stage = Integer;
     // Zero: 零 alone, or 零圆 and what the zero-yuan style writes after it.
     if (t[i] == 0) {
-        if (i + 1 == n) {
-            if (r.negative)
-                return fail(ReadError::NegativeZero, signAt);
-            // 人民币零 is no written amount: behind 人民币 zero has its unit.
-            if (r.style.prefix)
-                return fail(ReadError::MissingYuan, n + 1);
-            return r;
-        }
+        // 零 alone is zero, which the fast road reads; 负零 is no amount, and
+        // behind 人民币 zero has its unit.
+        if (i + 1 == n)
+            return negative ? Refusal(ReadError::NegativeZero, signAt)
+                            : Refusal(ReadError::MissingYuan, n + 1);
         if (!isYuan(t[i + 1]))
-            return fail(ReadError::ExtraZero, i + 1);
-        r.style.zeroYuan = true;
-        r.style.unit = t[i + 1] == rules::kYuanFormal ? Unit::Formal : Unit::Common;
+            return Refusal(ReadError::ExtraZero, i + 1);
+        shape.zeroYuan = true;
         stage = AfterYuan;
         i += 2;
     }
@@ -144,12 +140,12 @@ CapitalReading Diagnose(const Tokens& tokens) {
         const std::uint8_t token = t[i];
         const std::size_t pos = i + 1;
         if (stage >= AfterFen)
-            return fail(stage == AfterFen && isWhole(token) ? ReadError::WholeAfterFen
-                                                            : ReadError::TrailingText,
-                        pos);
+            return Refusal(stage == AfterFen && isWhole(token) ? ReadError::WholeAfterFen
+                                                               : ReadError::TrailingText,
+                           pos);
         if (isDigit(token)) {
             if (pending >= 0)
-                return fail(ReadError::MissingUnit, pos);
+                return Refusal(ReadError::MissingUnit, pos);
             if (token != 0) {
                 pending = token;
                 pendingAt = pos;
@@ -159,9 +155,9 @@ CapitalReading Diagnose(const Tokens& tokens) {
         if (token >= rules::kShi && token <= rules::kQian) {
             const std::uint64_t unit = token - rules::kShi + 1u;
             if (stage != Integer || unit >= lastUnit)
-                return fail(ReadError::UnitOrder, pos);
+                return Refusal(ReadError::UnitOrder, pos);
             if (pending < 0)
-                return fail(noDigit(i), pos);
+                return Refusal(noDigit(i), pos);
             section += static_cast<std::uint64_t>(pending) * kPow10[unit];
             lastUnit = unit;
             pending = -1;
@@ -171,21 +167,21 @@ CapitalReading Diagnose(const Tokens& tokens) {
         switch (token) {
         case rules::kWan:
             if (stage != Integer || wan >= 0)
-                return fail(ReadError::UnitOrder, pos);
+                return Refusal(ReadError::UnitOrder, pos);
             section += digit;
             if (section == 0)
-                return fail(haveYi ? ReadError::UnitOrder : ReadError::MissingDigit, pos);
+                return Refusal(haveYi ? ReadError::UnitOrder : ReadError::MissingDigit, pos);
             wan = static_cast<std::int64_t>(section);
             break;
         case rules::kYi: {
             if (stage != Integer || haveYi)
-                return fail(ReadError::UnitOrder, pos);
+                return Refusal(ReadError::UnitOrder, pos);
             if (wan >= 10)
-                return fail(ReadError::OutOfRange, pos);
+                return Refusal(ReadError::OutOfRange, pos);
             const std::uint64_t group =
                 (wan < 0 ? 0 : static_cast<std::uint64_t>(wan) * 10000) + section + digit;
             if (group == 0)
-                return fail(ReadError::MissingDigit, pos);
+                return Refusal(ReadError::MissingDigit, pos);
             yi = group;
             haveYi = true;
             wan = -1;
@@ -194,54 +190,50 @@ CapitalReading Diagnose(const Tokens& tokens) {
         case rules::kYuanFormal:
         case rules::kYuanCommon:
             if (stage != Integer)
-                return fail(ReadError::UnitOrder, pos);
+                return Refusal(ReadError::UnitOrder, pos);
             integer = yi * 100'000'000 + (wan < 0 ? 0 : static_cast<std::uint64_t>(wan) * 10000) +
                       section + digit;
             if (integer == 0)
-                return fail(ReadError::MissingDigit, pos);
-            r.style.unit = token == rules::kYuanFormal ? Unit::Formal : Unit::Common;
+                return Refusal(ReadError::MissingDigit, pos);
             stage = AfterYuan;
             break;
         case rules::kJiao:
         case rules::kFen:
             if (stage == Integer && integerSeen())
-                return fail(ReadError::MissingYuan, pending < 0 ? pos : pendingAt);
+                return Refusal(ReadError::MissingYuan, pending < 0 ? pos : pendingAt);
             if (stage >= (token == rules::kJiao ? AfterJiao : AfterFen))
-                return fail(ReadError::UnitOrder, pos);
+                return Refusal(ReadError::UnitOrder, pos);
             if (pending < 0)
-                return fail(noDigit(i), pos);
+                return Refusal(noDigit(i), pos);
             (token == rules::kJiao ? jiao : hundredths) = pending;
             stage = token == rules::kJiao ? AfterJiao : AfterFen;
             break;
         case rules::kWhole:
         case rules::kExact:
             if (pending >= 0)
-                return fail(ReadError::MissingUnit, pos);
+                return Refusal(ReadError::MissingUnit, pos);
             if (stage == Integer)
-                return fail(integerSeen() ? ReadError::MissingYuan : ReadError::MissingDigit, pos);
-            r.style.whole = token == rules::kWhole ? Whole::Whole : Whole::Exact;
+                return Refusal(integerSeen() ? ReadError::MissingYuan : ReadError::MissingDigit,
+                               pos);
             stage = AfterWhole;
             break;
         default: // 负 and 人民币 inside the text
-            return fail(token == rules::kNegative ? ReadError::MisplacedNegative
-                                                  : ReadError::Misplaced,
-                        pos);
+            return Refusal(token == rules::kNegative ? ReadError::MisplacedNegative
+                                                     : ReadError::Misplaced,
+                           pos);
         }
         pending = -1;
         section = 0;
         lastUnit = 4;
     }
     if (pending >= 0)
-        return fail(stage == Integer ? ReadError::MissingYuan : ReadError::MissingUnit, n + 1);
+        return Refusal(stage == Integer ? ReadError::MissingYuan : ReadError::MissingUnit, n + 1);
     if (stage == Integer)
-        return fail(integerSeen() ? ReadError::MissingYuan : ReadError::MissingDigit, n + 1);
-    if (stage == AfterJiao)
-        r.style.wholeAfterJiao = false;
-    r.fen = integer * 100 + static_cast<std::uint64_t>(jiao * 10 + hundredths);
-    if (r.fen == 0 && r.negative)
-        return fail(ReadError::NegativeZero, signAt);
-
-    return follow(tokens, r);
+        return Refusal(integerSeen() ? ReadError::MissingYuan : ReadError::MissingDigit, n + 1);
+    const std::uint64_t fen = integer * 100 + static_cast<std::uint64_t>(jiao * 10 + hundredths);
+    if (fen == 0 && negative)
+        return Refusal(ReadError::NegativeZero, signAt);
+    return follow(tokens, fen, negative, shape);
 }
 
 } // namespace quenlith::reading

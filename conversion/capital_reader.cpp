@@ -139,9 +139,10 @@ constexpr std::string_view kBiVariant = "幣";
 
 // The fast road, for texts that are capital amounts. One pass from the
 // right turns the characters into tokens and works out the amount with no
-// check at all; then the writer's row alone decides. It gives up on the
-// first character that is not ours, and a text it does not accept goes to
-// the slow road.
+// check at all; then the writer's row alone decides, so that it never
+// accepts wrongly. It gives up on the first character that is not ours.
+// It is the only road to a reading: a text it does not accept goes to the
+// diagnosis, which only says why.
 // Inlined into ReadCapitals: the reading it returns is copied out otherwise.
 [[gnu::always_inline]] inline CapitalReading readWellFormed(std::string_view text) {
     const std::size_t n = text.size() / 3;
@@ -215,8 +216,9 @@ constexpr std::string_view kBiVariant = "幣";
     // zero and so not written), where the amount lets that 零 be optional:
     // 角 is not zero, or the place below 万 or 亿 is zero and the next one
     // is not. Otherwise a 零 there is a required one, and the style keeps
-    // the default. A wrong guess only sends the text the slow way: the
-    // writer's row decides.
+    // the default. The amount alone says which of the two a 零 there is, so
+    // the guess holds for every text a style writes; were it wrong, the
+    // writer's row would refuse a right text, never accept a wrong one.
     constexpr auto bit = [](OptionalZeros zero) { return static_cast<unsigned>(zero); };
     const unsigned yuanZero = (seen & kAfterYuan) != 0;
     const unsigned wanZero = (seen & kAfterWan) != 0;
@@ -239,6 +241,16 @@ constexpr std::string_view kBiVariant = "幣";
     rules::WriteTokens(r.fen, r.negative, r.style, false, row);
     if (row.begin == read.begin && sameRow(row, read))
         return r;
+    // One 零 the flags cannot place: a 万 of the 亿 group (壹万零伍拾亿)
+    // has its 零 after it as the 万 place's may, so with both the guess
+    // for the 万 place may be wrong. The writer's row decides again.
+    if (Has(r.style.zeros, OptionalZeros::Wan)) [[unlikely]] {
+        r.style.zeros = r.style.zeros & (OptionalZeros::Yi | OptionalZeros::Units);
+        rules::TokenRow again{};
+        rules::WriteTokens(r.fen, r.negative, r.style, false, again);
+        if (again.begin == read.begin && sameRow(again, read))
+            return r;
+    }
     return Refusal(ReadError::NotCapital, 0);
 }
 
@@ -332,10 +344,9 @@ CapitalReading ReadCapitals(std::string_view text) noexcept {
         tokens.at[tokens.size++] = d.token;
         text.remove_prefix(d.bytes);
     }
-    CapitalReading r = reading::Diagnose(tokens);
-    if (!r)
-        r.position += lead;
-    return r ? settled(r) : r;
+    CapitalReading refusal = reading::Diagnose(tokens);
+    refusal.position += lead;
+    return refusal;
 }
 
 } // namespace quenlith

@@ -41,7 +41,8 @@ inline CapitalReading Refusal(ReadError error, std::size_t position) {
     return r;
 }
 
-// The slow road, for the tokens of a text that the fast one did not accept.
+// Why the tokens of a text the reader's fast road did not accept are no
+// capital amount: the refusal, its position counted in tokens from 1.
 CapitalReading Diagnose(const Tokens& tokens);
 
 } // namespace quenlith::reading

@@ -395,6 +395,12 @@ TEST(CapitalReading, ReportsTheStyleItReadIn) {
         {"壹亿零伍佰万圆整", {}, "壹亿零伍佰万圆整"},
         {"壹拾亿零壹仟万圆整", {.zeros = OptionalZeros::Yi}, "壹拾亿零壹仟万圆整"},
         {"壹亿零壹仟圆整", {.zeros = OptionalZeros::Wan}, "壹亿零壹仟圆整"},
+        // the 亿 group's own 万 with the 零 it requires, and the 万 place's
+        // optional one left out or written
+        {"捌万零玖拾贰亿玖仟零陆拾万叁仟圆整", {}, "捌万零玖拾贰亿玖仟零陆拾万叁仟圆整"},
+        {"捌万零玖拾贰亿零陆拾万零叁仟圆整",
+         {.zeros = OptionalZeros::Wan},
+         "捌万零玖拾贰亿零陆拾万零叁仟圆整"},
         {"壹佰圆零伍角正",
          {.whole = Whole::Exact, .zeros = OptionalZeros::Units},
          "壹佰圆零伍角正"},
