@@ -14,48 +14,6 @@
 
 namespace quenlith {
 
-std::string_view ReadErrorMessage(ReadError error) noexcept {
-    switch (error) {
-    case ReadError::None:
-        return "";
-    case ReadError::Empty:
-        return "空行，没有大写金额";
-    case ReadError::NotCapital:
-        return "不是大写数字或单位";
-    case ReadError::MissingZero:
-        return "缺少“零”";
-    case ReadError::ExtraZero:
-        return "多余的“零”";
-    case ReadError::WholeAfterFen:
-        return "“分”后不能有“整”";
-    case ReadError::MissingWhole:
-        return "“圆”后缺少“整”";
-    case ReadError::UnitOrder:
-        return "单位顺序错误或重复";
-    case ReadError::MissingDigit:
-        return "缺少数字";
-    case ReadError::MissingUnit:
-        return "数字后缺少单位";
-    case ReadError::MissingYuan:
-        return "缺少“圆”或“元”";
-    case ReadError::Misplaced:
-        return "“人民币”只能写在最前面";
-    case ReadError::TrailingText:
-        return "金额已结束，后面还有文字";
-    case ReadError::OutOfRange:
-        return "金额超出范围，须小于十万亿元";
-    case ReadError::NegativeZero:
-        return "金额为零，不能写“负”";
-    case ReadError::MisplacedNegative:
-        return "“负”只能写在最前面或“人民币”之后";
-    case ReadError::InnerBlank:
-        return "大写金额中间不能留空白";
-    case ReadError::ZeroWithUnit:
-        return "“零”后不能写单位";
-    }
-    return "";
-}
-
 namespace {
 
 using reading::isDigit;
@@ -113,85 +71,192 @@ bool quotable(std::string_view character) {
 // composed in place, with no allocation: the C interface hands it out too.
 class Composed {
 public:
-    Composed() = default;
-    explicit Composed(std::string_view text) { put(text); }
-    Composed& put(std::string_view text) {
+    constexpr Composed& put(std::string_view text) {
         const std::size_t n = std::min(text.size(), m_bytes.size() - m_size);
         std::copy_n(text.data(), n, m_bytes.data() + m_size);
         m_size += n;
         return *this;
     }
-    std::string_view view() const { return {m_bytes.data(), m_size}; }
+    constexpr Composed& quote(std::string_view text) {
+        return put(texts::kReadQuote).put(text).put(texts::kReadQuoteEnd);
+    }
+    constexpr std::string_view view() const { return {m_bytes.data(), m_size}; }
 
 private:
     std::array<char, kMaxReadMessageBytes> m_bytes{};
     std::size_t m_size = 0;
 };
 
-Composed quoted(std::string_view before, std::string_view character, std::string_view after) {
-    Composed message;
-    message.put(before).put("“").put(character).put("”").put(after);
-    return message;
+constexpr std::string_view glyph(rules::Token token) {
+    return rules::kGlyphs[token];
 }
 
-} // namespace
+// The characters a reason names, as the text spells them (圓, 負, 幣), or
+// as the window writes them.
+struct Named {
+    // The character at fault when the reason is about it; empty when the
+    // reason says no character.
+    std::string_view atFault;
+    std::string_view yuan = glyph(rules::kYuanFormal);
+    std::string_view negative = glyph(rules::kNegative);
+    std::string_view bi = glyph(rules::kBi);
+};
 
-namespace {
+// Every reason in words, the same words with the text's characters and
+// with the window's.
+constexpr Composed reason(ReadError error, const Named& named) {
+    namespace t = texts;
+    const std::string_view at = named.atFault;
+    Composed m;
+    // 人民币, quoted, as the text spells 币.
+    auto prefix = [&m, &named]() -> Composed& {
+        return m.put(t::kReadQuote)
+            .put(glyph(rules::kRen))
+            .put(glyph(rules::kMin))
+            .put(named.bi)
+            .put(t::kReadQuoteEnd);
+    };
+    switch (error) {
+    case ReadError::None:
+        break;
+    case ReadError::Empty:
+        m.put(t::kReadEmpty);
+        break;
+    case ReadError::NotCapital:
+        if (!at.empty())
+            m.quote(at);
+        m.put(t::kReadNotCapital);
+        break;
+    case ReadError::MissingZero:
+        m.put(t::kReadMissingZero);
+        break;
+    case ReadError::ExtraZero:
+        m.put(t::kReadExtraZero);
+        break;
+    case ReadError::WholeAfterFen:
+        m.put(t::kReadWholeAfterFen).quote(at.empty() ? glyph(rules::kWhole) : at);
+        break;
+    case ReadError::MissingWhole:
+        m.quote(named.yuan).put(t::kReadMissingWhole);
+        break;
+    case ReadError::UnitOrder:
+        m.put(t::kReadUnit);
+        if (!at.empty())
+            m.quote(at);
+        m.put(t::kReadUnitOrder);
+        break;
+    case ReadError::MissingDigit:
+        if (!at.empty())
+            m.quote(at).put(t::kReadBefore);
+        m.put(t::kReadMissingDigit);
+        break;
+    case ReadError::MissingUnit:
+        if (at.empty())
+            m.put(t::kReadDigit);
+        else
+            m.quote(at);
+        m.put(t::kReadMissingUnit);
+        break;
+    case ReadError::MissingYuan:
+        m.put(t::kReadMissingYuan);
+        break;
+    case ReadError::Misplaced:
+        prefix().put(t::kReadMisplacedPrefix);
+        break;
+    case ReadError::TrailingText:
+        m.put(t::kReadTrailingText);
+        break;
+    case ReadError::OutOfRange:
+        m.put(t::kReadOutOfRange);
+        break;
+    case ReadError::NegativeZero:
+        m.put(t::kReadNegativeZero).quote(named.negative);
+        break;
+    case ReadError::MisplacedNegative:
+        m.quote(at.empty() ? named.negative : at).put(t::kReadMisplacedNegative);
+        prefix().put(t::kReadMisplacedNegativeEnd);
+        break;
+    case ReadError::InnerBlank:
+        m.put(t::kReadInnerBlank);
+        break;
+    case ReadError::ZeroWithUnit:
+        m.put(t::kReadZeroWithUnit);
+        if (at.empty())
+            m.put(t::kReadUnit);
+        else
+            m.quote(at);
+        break;
+    }
+    return m;
+}
 
+constexpr std::size_t kReasons = static_cast<std::size_t>(ReadError::ZeroWithUnit) + 1;
+
+// The reasons with the window's characters, made once.
+constexpr auto kPlain = [] {
+    std::array<Composed, kReasons> plain;
+    for (std::size_t e = 0; e < kReasons; ++e)
+        plain[e] = reason(static_cast<ReadError>(e), Named{});
+    return plain;
+}();
+
+// The reason with the characters of `text`: the one at fault where it is
+// what the reason is about (and can be shown), and the text's spelling of
+// the 圆, 负 or 币 a reason names.
 Composed composedMessage(const CapitalReading& reading, std::string_view text) noexcept {
     const std::string_view here = characterAt(text, reading.position);
     const std::uint8_t token = tokenOf(here);
-    auto bi = [text] {
-        return spelling(
-            text, [](std::uint8_t t) { return t == rules::kBi; }, "币");
-    };
+    auto is = [](rules::Token wanted) { return [wanted](std::uint8_t t) { return t == wanted; }; };
+    Named named;
     switch (reading.error) {
     case ReadError::NotCapital:
         if (quotable(here))
-            return quoted("", here, "不是大写数字或单位");
+            named.atFault = here;
         break;
     case ReadError::WholeAfterFen:
         if (isWhole(token))
-            return quoted("“分”后不能有", here, "");
+            named.atFault = here;
         break;
-    case ReadError::MissingWhole:
-        return quoted("", spelling(text, isYuan, "圆"), "后缺少“整”");
     case ReadError::UnitOrder:
-        if (isUnit(token))
-            return quoted("单位", here, "顺序错误或重复");
-        break;
     case ReadError::MissingDigit:
-        if (isUnit(token))
-            return quoted("", here, "前缺少数字");
-        break;
-    case ReadError::MissingUnit: {
-        const std::string_view digit = characterAt(text, reading.position - 1);
-        if (isDigit(tokenOf(digit)))
-            return quoted("", digit, "后缺少单位");
-        break;
-    }
-    case ReadError::Misplaced:
-        return Composed("“人民").put(bi()).put("”只能写在最前面");
-    case ReadError::NegativeZero:
-        return quoted("金额为零，不能写",
-                      spelling(
-                          text, [](std::uint8_t t) { return t == rules::kNegative; }, "负"),
-                      "");
-    case ReadError::MisplacedNegative:
-        if (token == rules::kNegative)
-            return quoted("", here, "只能写在最前面或“人民").put(bi()).put("”之后");
-        break;
     case ReadError::ZeroWithUnit:
         if (isUnit(token))
-            return quoted("“零”后不能写", here, "");
+            named.atFault = here;
+        break;
+    case ReadError::MissingUnit: {
+        // The digit that lacks its unit stands before the position.
+        const std::string_view digit = characterAt(text, reading.position - 1);
+        if (isDigit(tokenOf(digit)))
+            named.atFault = digit;
+        break;
+    }
+    case ReadError::MissingWhole:
+        named.yuan = spelling(text, isYuan, named.yuan);
+        break;
+    case ReadError::NegativeZero:
+        named.negative = spelling(text, is(rules::kNegative), named.negative);
+        break;
+    case ReadError::Misplaced:
+        named.bi = spelling(text, is(rules::kBi), named.bi);
+        break;
+    case ReadError::MisplacedNegative:
+        if (token == rules::kNegative) {
+            named.atFault = here;
+            named.bi = spelling(text, is(rules::kBi), named.bi);
+        }
         break;
     default:
         break;
     }
-    return Composed(ReadErrorMessage(reading.error));
+    return reason(reading.error, named);
 }
 
 } // namespace
+
+std::string_view ReadErrorMessage(ReadError error) noexcept {
+    const auto e = static_cast<std::size_t>(error);
+    return e < kPlain.size() ? kPlain[e].view() : std::string_view();
+}
 
 std::size_t ReadErrorMessageTo(const CapitalReading& reading, std::string_view text,
                                std::span<char> out) noexcept {
