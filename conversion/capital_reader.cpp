@@ -131,6 +131,18 @@ constexpr FastTable kFast = [] {
     return fast;
 }();
 
+// One 零 the flags of the fast road cannot place: a 万 of the 亿 group
+// (壹万零伍拾亿) has its 零 after it as the 万 place's may, so with both
+// the guess for the 万 place may be wrong. The writer's row decides again,
+// without it. Out of line: the first guess is nearly always right.
+[[gnu::noinline, gnu::cold]] bool readsWithoutWanZero(CapitalReading& r,
+                                                      const rules::TokenRow& read) {
+    r.style.zeros = r.style.zeros & (OptionalZeros::Yi | OptionalZeros::Units);
+    rules::TokenRow row{};
+    rules::WriteTokens(r.fen, r.negative, r.style, false, row);
+    return row.begin == read.begin && sameRow(row, read);
+}
+
 // 人民币 (or 人民幣), one word in three characters: 人民 compared whole,
 // then the last one.
 constexpr std::string_view kPrefixStart = "人民";
@@ -241,16 +253,8 @@ constexpr std::string_view kBiVariant = "幣";
     rules::WriteTokens(r.fen, r.negative, r.style, false, row);
     if (row.begin == read.begin && sameRow(row, read))
         return r;
-    // One 零 the flags cannot place: a 万 of the 亿 group (壹万零伍拾亿)
-    // has its 零 after it as the 万 place's may, so with both the guess
-    // for the 万 place may be wrong. The writer's row decides again.
-    if (Has(r.style.zeros, OptionalZeros::Wan)) [[unlikely]] {
-        r.style.zeros = r.style.zeros & (OptionalZeros::Yi | OptionalZeros::Units);
-        rules::TokenRow again{};
-        rules::WriteTokens(r.fen, r.negative, r.style, false, again);
-        if (again.begin == read.begin && sameRow(again, read))
-            return r;
-    }
+    if (Has(r.style.zeros, OptionalZeros::Wan) && readsWithoutWanZero(r, read))
+        return r;
     return Refusal(ReadError::NotCapital, 0);
 }
 
