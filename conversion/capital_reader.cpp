@@ -310,10 +310,6 @@ std::string_view withoutSurroundings(std::string_view text, std::size_t& lead) {
     return text;
 }
 
-} // namespace
-
-namespace {
-
 // Behind 人民币 zero is written 零圆整 in every style, so the zero-yuan
 // style adds nothing there; the reading reports the style without it.
 CapitalReading settled(CapitalReading r) {

@@ -491,6 +491,7 @@ TEST(CapitalReading, RefusesWhatNoStyleWritesAndSaysWhereAndWhy) {
         {"壹圆人民幣", ReadError::Misplaced, 3, "“人民幣”只能写在最前面"},
         {"壹圆负整", ReadError::MisplacedNegative, 3, "“负”只能写在最前面或“人民币”之后"},
         {"壹圆負整", ReadError::MisplacedNegative, 3, "“負”只能写在最前面或“人民币”之后"},
+        {"人民幣壹圆負整", ReadError::MisplacedNegative, 6, "“負”只能写在最前面或“人民幣”之后"},
         {"负零", ReadError::NegativeZero, 1, "金额为零，不能写“负”"},
         {"负零元整", ReadError::NegativeZero, 1, "金额为零，不能写“负”"},
         {"人民币負零圆整", ReadError::NegativeZero, 4, "金额为零，不能写“負”"},
