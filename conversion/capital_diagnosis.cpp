@@ -1,6 +1,6 @@
 // The diagnosis: why a text the fast road did not accept is not a capital
-// amount, and at which character. Texts that fail are rare and short, so
-// clarity comes before speed here.
+// amount, and at which character. It runs only for refused texts, so it is
+// written to be followed rather than to be fast.
 #include "read_tokens.h"
 
 namespace quenlith::reading {
