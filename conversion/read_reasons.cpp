@@ -199,6 +199,14 @@ constexpr auto kPlain = [] {
         plain[e] = reason(static_cast<ReadError>(e), Named{});
     return plain;
 }();
+// A reason is cut where its room ends, so each leaves room for the
+// character it may quote: its quotes and at most three bytes (the text's
+// 圓, 負 and 幣 take as many as the window's 圆, 负 and 币).
+constexpr std::size_t kQuotedBytes =
+    std::string_view(texts::kReadQuote).size() + 3 + std::string_view(texts::kReadQuoteEnd).size();
+static_assert(std::ranges::all_of(kPlain, [](const Composed& plain) {
+    return plain.view().size() + kQuotedBytes <= kMaxReadMessageBytes;
+}));
 
 // The reason with the characters of `text`: the one at fault where it is
 // what the reason is about (and can be shown), and the text's spelling of
