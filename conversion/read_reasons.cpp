@@ -204,7 +204,7 @@ constexpr auto kPlain = [] {
 // 圓, 負 and 幣 take as many as the window's 圆, 负 and 币).
 constexpr std::size_t kQuotedBytes =
     std::string_view(texts::kReadQuote).size() + 3 + std::string_view(texts::kReadQuoteEnd).size();
-static_assert(std::ranges::all_of(kPlain, [](const Composed& plain) {
+static_assert(std::all_of(kPlain.begin(), kPlain.end(), [](const Composed& plain) {
     return plain.view().size() + kQuotedBytes <= kMaxReadMessageBytes;
 }));
 
