@@ -388,6 +388,8 @@ TEST(CInterface, ReadsBackAmountSignStyleAndWhereItFails) {
         {"负伍圆贰角伍分", QUENLITH_OK, "-5.25", 525, 1, 0, QUENLITH_READ_OK, 0},
         {"伍角", QUENLITH_OK, "0.50", 50, 0, QUENLITH_NO_WHOLE_AFTER_JIAO, QUENLITH_READ_OK, 0},
         {"壹拾萬零柒仟圓正", QUENLITH_OK, "107000.00", 10700000, 0,
+         QUENLITH_WHOLE_EXACT | QUENLITH_ZERO_WAN | QUENLITH_TRADITIONAL, QUENLITH_READ_OK, 0},
+        {"壹拾萬零柒仟圆正", QUENLITH_OK, "107000.00", 10700000, 0,
          QUENLITH_WHOLE_EXACT | QUENLITH_ZERO_WAN, QUENLITH_READ_OK, 0},
         {"壹仟玖圆整", QUENLITH_NOT_CAPITALS, "缺少“零”", 0, 0, 0, QUENLITH_READ_MISSING_ZERO, 3},
         {"伍分整", QUENLITH_NOT_CAPITALS, "“分”后不能有“整”", 0, 0, 0,
