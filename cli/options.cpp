@@ -336,17 +336,18 @@ std::size_t columnsOf(std::string_view text) {
 // that sets it alone, and the capitals of its example in its style alone.
 std::string styleWordLines() {
     struct Line {
+        std::string_view word; // the one its other spellings name
         std::string words, option, example;
     };
     std::vector<Line> lines;
     for (const StyleWord& word : StyleWords()) {
         if (!word.sameAs.empty()) {
             for (Line& line : lines)
-                if (line.words == word.sameAs)
+                if (line.word == word.sameAs)
                     (line.words += ' ') += word.text;
             continue;
         }
-        Line line{std::string(word.text), {}, std::string(word.example)};
+        Line line{word.text, std::string(word.text), {}, std::string(word.example)};
         if (!word.option.empty()) {
             line.option = "--" + std::string(word.option);
             if (styleOptionWords(line.option).size() > 1)
