@@ -11,6 +11,7 @@
 #include <quenlith/quenlith.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <iterator>
@@ -295,10 +296,20 @@ static_assert(TextTableInOrder(), "row i of kTextTable must be QUENLITH_TEXT_* n
 static_assert(std::size(kTextTable) == QUENLITH_TEXT_OFFSET_DOWN + 1,
               "every QUENLITH_TEXT_* needs its row in kTextTable");
 
+// The texts alone, by number: what a program keeps of the table, whose
+// names are for the checks and the builds.
+inline constexpr auto kTextsById = [] {
+    std::array<const char*, std::size(kTextTable)> texts{};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = kTextTable[i].text;
+    return texts;
+}();
+
 // The text of QUENLITH_TEXT_* number `id`, or nullptr for no such number.
 constexpr const char* TextOf(int id) noexcept {
-    return id >= 0 && static_cast<std::size_t>(id) < std::size(kTextTable) ? kTextTable[id].text
-                                                                           : nullptr;
+    return id >= 0 && static_cast<std::size_t>(id) < kTextsById.size()
+               ? kTextsById[static_cast<std::size_t>(id)]
+               : nullptr;
 }
 
 // A text that was refused, in the form the window's messages take, with
