@@ -28,9 +28,9 @@ const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').dige
 // template literal of app.js spans lines, and no CSS string holds /*.
 const css = read('style.css').replace(/\/\*[^]*?\*\//g, '').replace(/\n\s+/g, '\n')
   .replace(/\n+/g, '\n');
-const js = fill(read('app.js'), inString).split('\n').map((line) => line.trim())
-  .filter((line) => line !== '' && !line.startsWith('//')).join('\n') + '\n';
-let html = fill(read('index.html'), inHtml).replace(/\s*<!--[^]*?-->/g, '');
+const js = fill(read('app.js').split('\n').map((line) => line.trim())
+  .filter((line) => line !== '' && !line.startsWith('//')).join('\n') + '\n', inString);
+let html = fill(read('index.html').replace(/\s*<!--[^]*?-->/g, ''), inHtml);
 const replace = (from, to) => {
   if (!html.includes(from)) throw new Error(`index.html lacks ${from}`);
   html = html.replace(from, () => to);

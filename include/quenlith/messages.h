@@ -280,11 +280,13 @@ inline constexpr TextRow kTextTable[] = {
     QUENLITH_TEXT_ROW(PRINT_OFFSET_MM, kPrintOffsetMm),
     QUENLITH_TEXT_ROW(OFFSET_RIGHT, kOffsetRight),
     QUENLITH_TEXT_ROW(OFFSET_DOWN, kOffsetDown),
+    QUENLITH_TEXT_ROW(CHECK_CAPITALS, kCheckCapitals),
+    QUENLITH_TEXT_ROW(CHECK_FIGURES, kCheckFigures),
 };
 #undef QUENLITH_TEXT_ROW
 
 // The table holds every QUENLITH_TEXT_* in the order of their numbers, one
-// row each, the last being QUENLITH_TEXT_OFFSET_DOWN: a name added to the
+// row each, the last being QUENLITH_TEXT_CHECK_FIGURES: a name added to the
 // header needs its row here, and this its last name.
 constexpr bool TextTableInOrder() {
     for (std::size_t i = 0; i < std::size(kTextTable); ++i)
@@ -293,7 +295,7 @@ constexpr bool TextTableInOrder() {
     return true;
 }
 static_assert(TextTableInOrder(), "row i of kTextTable must be QUENLITH_TEXT_* number i");
-static_assert(std::size(kTextTable) == QUENLITH_TEXT_OFFSET_DOWN + 1,
+static_assert(std::size(kTextTable) == QUENLITH_TEXT_CHECK_FIGURES + 1,
               "every QUENLITH_TEXT_* needs its row in kTextTable");
 
 // The texts alone, by number: what a program keeps of the table, whose

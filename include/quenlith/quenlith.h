@@ -327,7 +327,10 @@ enum quenlith_text_id {
     QUENLITH_TEXT_PRINT_OFFSET = 23,
     QUENLITH_TEXT_PRINT_OFFSET_MM = 24,
     QUENLITH_TEXT_OFFSET_RIGHT = 25,
-    QUENLITH_TEXT_OFFSET_DOWN = 26
+    QUENLITH_TEXT_OFFSET_DOWN = 26,
+    /* the two amounts a check compares, as its line and the fields name them */
+    QUENLITH_TEXT_CHECK_CAPITALS = 27,
+    QUENLITH_TEXT_CHECK_FIGURES = 28
 };
 QUENLITH_API const char* quenlith_text(int id);
 

@@ -672,11 +672,13 @@ TEST(CInterface, TextsAndStatusMessages) {
         {QUENLITH_TEXT_PRINT_OFFSET_MM, "打印偏移（毫米）"},
         {QUENLITH_TEXT_OFFSET_RIGHT, "向右"},
         {QUENLITH_TEXT_OFFSET_DOWN, "向下"},
+        {QUENLITH_TEXT_CHECK_CAPITALS, "大写金额"},
+        {QUENLITH_TEXT_CHECK_FIGURES, "金额数字"},
     };
     for (const auto& [id, text] : texts)
         EXPECT_EQ(quenlith_text(id), text) << id;
     EXPECT_STREQ(quenlith_text(-1), "");
-    EXPECT_STREQ(quenlith_text(QUENLITH_TEXT_OFFSET_DOWN + 1), "");
+    EXPECT_STREQ(quenlith_text(QUENLITH_TEXT_CHECK_FIGURES + 1), "");
     EXPECT_STREQ(quenlith_text(1 << 30), "");
 
     EXPECT_STREQ(quenlith_status_message(QUENLITH_NOT_A_NUMBER), kNotANumber);
