@@ -173,6 +173,10 @@ inline constexpr char kChequePurpose[] = "用途";
 inline constexpr char kChequeAccount[] = "出票人账号";
 inline constexpr char kChequeBank[] = "付款行名称";
 
+// The built-in forms' names, the first being the one a program starts with.
+inline constexpr char kTransferCheque[] = "转账支票";
+inline constexpr char kCashCheque[] = "现金支票";
+
 // Cheques (<quenlith/cheque.h>). A refusal is the field's name, "：" and
 // one of these reasons; the C interface's outcomes for cheques.
 inline constexpr char kChequeRefused[] = "支票有内容不能打印";
