@@ -342,8 +342,8 @@ static_assert(TextTableInOrder(), "row i of kTextTable must be QUENLITH_TEXT_* n
 static_assert(std::size(kTextTable) == QUENLITH_TEXT_CHECK_FIGURES + 1,
               "every QUENLITH_TEXT_* needs its row in kTextTable");
 
-// The texts alone, by number: what a program keeps of the table, whose
-// names are for the checks and the builds.
+// The texts alone, by number: what a program keeps of the table (the
+// names are there to be checked against the header's).
 inline constexpr auto kTextsById = [] {
     std::array<const char*, std::size(kTextTable)> texts{};
     for (std::size_t i = 0; i < texts.size(); ++i)
