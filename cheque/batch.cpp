@@ -62,7 +62,8 @@ struct BatchOptions {
     std::string printed; // --print-template
     bool drawForm = false;
     std::string output;
-    std::string form = "转账支票";
+    // The first of the built-in forms.
+    std::string form = std::string(BuiltinChequeForms().front().name);
     std::optional<CalibrationOffset> offset;
 };
 

@@ -158,13 +158,13 @@ TFormCheque::TFormCheque(QWidget* parent) : QWidget(parent), m_forms(AvailableFo
     SpnOffsetX = spin();
     SpnOffsetY = spin();
     auto* offsets = new QHBoxLayout;
-    offsets->addWidget(new QLabel(QStringLiteral("向右")));
+    offsets->addWidget(new QLabel(qstring(texts::kOffsetRight)));
     offsets->addWidget(SpnOffsetX);
     offsets->addSpacing(12);
-    offsets->addWidget(new QLabel(QStringLiteral("向下")));
+    offsets->addWidget(new QLabel(qstring(texts::kOffsetDown)));
     offsets->addWidget(SpnOffsetY);
     offsets->addStretch();
-    grid->addWidget(new QLabel(QStringLiteral("打印偏移")), row, 0);
+    grid->addWidget(new QLabel(qstring(texts::kPrintOffset)), row, 0);
     grid->addLayout(offsets, row, 1, 1, 2);
     ++row;
     grid->setColumnStretch(1, 2);

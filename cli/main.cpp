@@ -16,6 +16,8 @@
 #include "options.h"
 #include "output.h"
 
+#include <quenlith/messages.h>
+
 #include <cstdio>
 #include <span>
 #include <system_error>
@@ -29,10 +31,12 @@ using namespace quenlith::cli;
 // column's own: writing adds 大写 (金额大写, 日期大写), reading takes it away
 // (大写金额 gives 金额); a name with nothing left is the mode's own.
 std::string labelOf(Mode mode, std::string_view source) {
-    constexpr std::string_view kCapitals = "大写";
+    constexpr std::string_view kCapitals = texts::kCapitalsWord;
+    const std::string_view modeName =
+        mode == Mode::Date || mode == Mode::ReadDate ? texts::kDateWord : texts::kAmountWord;
     const bool reading = mode == Mode::Read || mode == Mode::ReadDate;
     if (!reading)
-        return source.empty() ? std::string(kCapitals) + (mode == Mode::Date ? "日期" : "金额")
+        return source.empty() ? std::string(kCapitals) + std::string(modeName)
                               : std::string(source) + std::string(kCapitals);
     if (source.starts_with(kCapitals))
         source.remove_prefix(kCapitals.size());
@@ -40,9 +44,7 @@ std::string labelOf(Mode mode, std::string_view source) {
         source.remove_suffix(kCapitals.size());
     else
         source = {};
-    if (!source.empty())
-        return std::string(source);
-    return mode == Mode::Read ? "金额" : "日期";
+    return std::string(source.empty() ? modeName : source);
 }
 
 template <typename Converter>

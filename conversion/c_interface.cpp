@@ -510,12 +510,8 @@ int quenlith_paste_amount(const char* text, std::size_t length, char separator, 
 }
 
 const char* quenlith_text(int id) {
-    static constexpr const char* kTexts[] = {
-        texts::kReminder,     texts::kNotANumber,    texts::kOtherFailure,
-        texts::kCopied,       texts::kNothingToCopy, texts::kContactLine,
-        texts::kPasteTooLong, kRangeMessage.data(),  texts::kCannotOpenClipboardBox,
-    };
-    return id >= 0 && id < static_cast<int>(std::size(kTexts)) ? kTexts[id] : "";
+    const char* text = texts::TextOf(id);
+    return text ? text : "";
 }
 
 int quenlith_date(int year, int month, int day, char* out, std::size_t capacity,

@@ -358,35 +358,35 @@ std::string_view DateErrorMessage(DateError error) noexcept {
     case DateError::None:
         return "";
     case DateError::Empty:
-        return "空行，没有大写日期";
+        return texts::kDateEmpty;
     case DateError::NotDateCharacter:
-        return "日期只能由大写数字、“拾”和“年”“月”“日”写成";
+        return texts::kDateNotDateCharacter;
     case DateError::YearDigits:
-        return "年份须逐位写出四个数字";
+        return texts::kDateYearDigits;
     case DateError::MissingNumber:
-        return "缺少数字";
+        return texts::kDateMissingNumber;
     case DateError::MissingZero:
-        return "缺少“零”";
+        return texts::kDateMissingZero;
     case DateError::ExtraZero:
-        return "多余的“零”";
+        return texts::kDateExtraZero;
     case DateError::MissingOne:
-        return "“拾”前缺少“壹”";
+        return texts::kDateMissingOne;
     case DateError::MissingTen:
-        return "数字后缺少“拾”";
+        return texts::kDateMissingTen;
     case DateError::MissingYearMark:
-        return "缺少“年”";
+        return texts::kDateMissingYearMark;
     case DateError::MissingMonthMark:
-        return "缺少“月”";
+        return texts::kDateMissingMonthMark;
     case DateError::MissingDayMark:
-        return "缺少“日”";
+        return texts::kDateMissingDayMark;
     case DateError::TrailingText:
-        return "日期已结束，后面还有文字";
+        return texts::kDateTrailingText;
     case DateError::NoSuchYear:
-        return "年份须在零零零壹年至玖玖玖玖年之间";
+        return texts::kDateNoSuchYear;
     case DateError::NoSuchMonth:
-        return "没有这个月份";
+        return texts::kDateNoSuchMonth;
     case DateError::NoSuchDay:
-        return "这个月没有这一天";
+        return texts::kDateNoSuchDay;
     }
     return "";
 }
@@ -394,11 +394,11 @@ std::string_view DateErrorMessage(DateError error) noexcept {
 std::string_view DateExtraZeroText(std::uint8_t extraZeros) noexcept {
     switch (extraZeros & (kExtraZeroMonth | kExtraZeroDay)) {
     case kExtraZeroMonth:
-        return "月前加零";
+        return texts::kExtraZeroMonth;
     case kExtraZeroDay:
-        return "日前加零";
+        return texts::kExtraZeroDay;
     case kExtraZeroMonth | kExtraZeroDay:
-        return "月前加零 日前加零";
+        return texts::kExtraZeroBoth;
     default:
         return "";
     }

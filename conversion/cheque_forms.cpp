@@ -7,6 +7,7 @@
 // layout with small shifts, and printers feed paper with their own error:
 // every printer is calibrated once per form (CalibrationOffset).
 #include <quenlith/cheque.h>
+#include <quenlith/messages.h>
 
 #include <algorithm>
 #include <array>
@@ -115,14 +116,14 @@ template <std::size_t N> constexpr auto FormOfLayout(const char (&name)[N]) {
     return text;
 }
 
-constexpr auto kTransferText = FormOfLayout("转账支票");
-constexpr auto kCashText = FormOfLayout("现金支票");
+constexpr auto kTransferText = FormOfLayout(texts::kTransferCheque);
+constexpr auto kCashText = FormOfLayout(texts::kCashCheque);
 constexpr std::string_view kTransfer(kTransferText.data(), kTransferText.size());
 constexpr std::string_view kCash(kCashText.data(), kCashText.size());
 
 constexpr std::array<ChequeFormText, 2> kBuiltins{{
-    {"转账支票", kTransfer},
-    {"现金支票", kCash},
+    {texts::kTransferCheque, kTransfer},
+    {texts::kCashCheque, kCash},
 }};
 
 } // namespace

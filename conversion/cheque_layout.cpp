@@ -23,12 +23,12 @@ struct FieldNames {
 };
 
 constexpr std::array<FieldNames, kChequeFieldCount> kFields{{
-    {ChequeField::Date, "出票日期", "date"},
-    {ChequeField::Payee, "收款人", "payee"},
-    {ChequeField::Amount, "金额", "amount"},
-    {ChequeField::Purpose, "用途", "purpose"},
-    {ChequeField::Account, "出票人账号", "account"},
-    {ChequeField::Bank, "付款行名称", "bank"},
+    {ChequeField::Date, texts::kChequeDate, "date"},
+    {ChequeField::Payee, texts::kChequePayee, "payee"},
+    {ChequeField::Amount, texts::kChequeAmount, "amount"},
+    {ChequeField::Purpose, texts::kChequePurpose, "purpose"},
+    {ChequeField::Account, texts::kChequeAccount, "account"},
+    {ChequeField::Bank, texts::kChequeBank, "bank"},
 }};
 
 const FieldNames& namesOf(ChequeField field) {
@@ -95,7 +95,7 @@ std::string grouped(std::uint64_t whole) {
 // The reason of a refused amount or date without the "系统提示：" its messages
 // carry as boxes of their own; the field's name stands there instead.
 std::string_view bareReason(std::string_view message) {
-    constexpr std::string_view prefix = "系统提示：";
+    constexpr std::string_view prefix = texts::kSystemNotice;
     if (message.starts_with(prefix))
         message.remove_prefix(prefix.size());
     return message;

@@ -1,5 +1,7 @@
 #include <quenlith/conversion/style_text.h>
 
+#include <quenlith/messages.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -232,16 +234,16 @@ std::size_t StyleErrorMessageTo(const StyleParsing& parsing, std::span<char> out
     Writer writer(out);
     if (parsing.error == StyleError::None)
         return writer.size();
-    writer.put("样式中第");
+    writer.put(texts::kStyleWordAt);
     writer.put(parsing.position);
-    writer.put("个字符的“");
+    writer.put(texts::kStyleWordOf);
     writer.put(parsing.word);
     if (parsing.error == StyleError::Conflict) {
-        writer.put("”与“");
+        writer.put(texts::kStyleConflicts);
         writer.put(rivalOf(parsing.word));
-        writer.put("”冲突");
+        writer.put(texts::kStyleConflictsEnd);
     } else {
-        writer.put("”不是样式词");
+        writer.put(texts::kStyleNotAWord);
     }
     return writer.size();
 }

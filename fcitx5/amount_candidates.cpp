@@ -3,6 +3,7 @@
 #include <quenlith/conversion/capital_style.h>
 #include <quenlith/conversion/cheque_date.h>
 #include <quenlith/conversion/style_text.h>
+#include <quenlith/messages.h>
 
 #include <cstring>
 
@@ -21,8 +22,8 @@ constexpr CapitalStyle kOffers[] = {
     {.zeros = OptionalZeros::All},
 };
 // The window's form has no words of its own.
-constexpr std::string_view kDefaultLabel = "标准";
-constexpr std::string_view kDateLabel = "支票日期";
+constexpr std::string_view kDefaultLabel = texts::kStandardStyle;
+constexpr std::string_view kDateLabel = texts::kChequeDateCandidate;
 
 char* append(char* out, std::string_view text) {
     std::memcpy(out, text.data(), text.size());

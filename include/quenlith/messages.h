@@ -1,16 +1,56 @@
 // The texts the programs show in their status lines, boxes and messages,
 // kept in the core so that every front end shows the same words.
+//
+// Each text is written here once, as a named constant. A text made of
+// others (a notice and its reason, two words) is joined from them when the
+// program is compiled, so that a word changed here changes everywhere. The
+// texts a front end asks for are rows of kTextTable, the table that
+// quenlith_text serves by the QUENLITH_TEXT_* names of <quenlith/quenlith.h>.
 #pragma once
 
+#include <quenlith/quenlith.h>
+
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <string_view>
 
 namespace quenlith::texts {
 
-inline constexpr char kReminder[] = "温馨提示：本软件只能将小于十万亿元的小写金额转换为大写";
-inline constexpr char kNotANumber[] = "系统提示：请输入正确的金额数据";
+namespace detail {
+
+// The texts `parts` one after the other, with one NUL at the end.
+template <std::size_t... N> struct JoinedText { char text[(N + ...) - sizeof...(N) + 1]; };
+
+template <std::size_t... N> constexpr JoinedText<N...> Join(const char (&... parts)[N]) {
+    JoinedText<N...> joined{};
+    std::size_t at = 0;
+    const auto put = [&](const char* part, std::size_t size) {
+        for (std::size_t i = 0; i + 1 < size; ++i)
+            joined.text[at++] = part[i];
+    };
+    (put(parts, N), ...);
+    return joined;
+}
+
+// Kept apart so that a joined text is a named array, as every other text.
+template <JoinedText text> inline constexpr auto kJoined = text;
+
+} // namespace detail
+
+// Joins texts into one NUL-terminated array, made when compiling.
+#define QUENLITH_JOIN(...) detail::kJoined<detail::Join(__VA_ARGS__)>.text
+
+// What the window's messages start with; refusals of a value carry it.
+inline constexpr char kSystemNotice[] = "系统提示：";
+// The limit of the amounts written, said at start and again when one is
+// beyond it.
+inline constexpr char kRangeRule[] = "本软件只能将小于十万亿元的小写金额转换为大写";
+inline constexpr auto& kReminder = QUENLITH_JOIN("温馨提示：", kRangeRule);
+inline constexpr auto& kOutOfRange = QUENLITH_JOIN(kSystemNotice, kRangeRule);
+inline constexpr auto& kNotANumber = QUENLITH_JOIN(kSystemNotice, "请输入正确的金额数据");
 inline constexpr char kOtherFailure[] = "错误提示：请检查您是否输入了正确的金额数据";
 inline constexpr char kCopied[] = "转换结果已复制到剪贴板中，可直接按Ctrl+V使用";
 inline constexpr char kNothingToCopy[] = "复制失败，没有找到转换结果";
@@ -41,34 +81,85 @@ inline constexpr char kNotCapitalDate[] = "不是正确的大写日期";
 // A value that stands for no amount at all: an empty cell read as NaN, a
 // missing value. Saying it is too large would send the user looking for a
 // big number.
-inline constexpr char kMissingAmount[] = "系统提示：没有金额数据，这个值是空值";
+inline constexpr auto& kMissingAmount = QUENLITH_JOIN(kSystemNotice, "没有金额数据，这个值是空值");
 // A date in figures that is not a real day in the form YYYY-MM-DD.
-inline constexpr char kNotADate[] = "系统提示：请输入正确的日期，写作年-月-日，如2026-01-15";
+inline constexpr auto& kNotADate =
+    QUENLITH_JOIN(kSystemNotice, "请输入正确的日期，写作年-月-日，如2026-01-15");
 // A date in figures with the year last, whose day and month could be
 // either way round.
-inline constexpr char kAmbiguousDate[] =
-    "系统提示：年份写在最后的日期可以有两种读法（月/日或日/月），请写作年-月-日，如2026-01-15";
+inline constexpr auto& kAmbiguousDate =
+    QUENLITH_JOIN(kSystemNotice,
+                  "年份写在最后的日期可以有两种读法（月/日或日/月），请写作年-月-日，如2026-01-15");
+
+// The words of the tool's column headings (--csv --header): writing adds
+// kCapitalsWord to the converted column's name (金额大写), reading takes it
+// away; a column with no name of its own is named for the mode.
+inline constexpr char kCapitalsWord[] = "大写";
+inline constexpr char kAmountWord[] = "金额";
+inline constexpr char kDateWord[] = "日期";
 
 // The check of a capital text against the amount in figures (核对).
 inline constexpr char kCheckMatches[] = "与金额数字相符";
 inline constexpr char kCheckDiffers[] = "与金额数字不符";
-inline constexpr char kCheckCapitals[] = "大写金额";
+inline constexpr auto& kCheckCapitals = QUENLITH_JOIN(kCapitalsWord, kAmountWord);
 inline constexpr char kCheckFigures[] = "金额数字";
 
+// The input method's candidates are labelled with their style's words; the
+// window's style has none, and a date is labelled as what it is for.
+inline constexpr char kStandardStyle[] = "标准";
+inline constexpr char kChequeDateCandidate[] = "支票日期";
+
+// The page: the amount field's hint before an example amount, the style
+// row's words after kStyleLabel, and what it says when the core cannot be
+// loaded, before the browser's reason.
+inline constexpr char kExample[] = "例如";
+inline constexpr char kStyleLabel[] = "样式：";
+inline constexpr char kLoadFailed[] = "载入失败：";
+
+// Why a style text is refused: kStyleWordAt, the character's number,
+// kStyleWordOf, the word, and then kStyleNotAWord, or kStyleConflicts, the
+// rival word and kStyleConflictsEnd.
+inline constexpr char kStyleWordAt[] = "样式中第";
+inline constexpr char kStyleWordOf[] = "个字符的“";
+inline constexpr char kStyleNotAWord[] = "”不是样式词";
+inline constexpr char kStyleConflicts[] = "”与“";
+inline constexpr char kStyleConflictsEnd[] = "”冲突";
+
+// What the reading of a date reports of a 零 the rule does not write, in
+// the words the tool prints after the date; both are one word each, a
+// blank between.
+inline constexpr char kExtraZeroMonth[] = "月前加零";
+inline constexpr char kExtraZeroDay[] = "日前加零";
+inline constexpr auto& kExtraZeroBoth = QUENLITH_JOIN(kExtraZeroMonth, " ", kExtraZeroDay);
+
 // Why an amount from a spreadsheet or a bank export is refused by the tool.
-inline constexpr char kSeparatorMisplaced[] =
-    "系统提示：千位分隔符的位置不对，整数部分应从右往左每三位一组，如1,234,567.89";
-inline constexpr char kTwoSigns[] = "系统提示：金额有两个正负号";
-inline constexpr char kParenthesis[] = "系统提示：金额的括号不成对";
-inline constexpr char kForeignCurrency[] =
-    "系统提示：金额只能是人民币，货币只能写一次：¥、￥、RMB、CNY或元";
+inline constexpr auto& kSeparatorMisplaced = QUENLITH_JOIN(
+    kSystemNotice, "千位分隔符的位置不对，整数部分应从右往左每三位一组，如1,234,567.89");
+inline constexpr auto& kTwoSigns = QUENLITH_JOIN(kSystemNotice, "金额有两个正负号");
+inline constexpr auto& kParenthesis = QUENLITH_JOIN(kSystemNotice, "金额的括号不成对");
+inline constexpr auto& kForeignCurrency =
+    QUENLITH_JOIN(kSystemNotice, "金额只能是人民币，货币只能写一次：¥、￥、RMB、CNY或元");
 // A narrow column shows a long number as 1.23457E+11, and an export keeps
 // only what the column showed.
-inline constexpr char kScientific[] =
-    "系统提示：金额是科学计数法，末几位数字可能已经丢失，请在表格中设为数值格式后重新导出";
+inline constexpr auto& kScientific = QUENLITH_JOIN(
+    kSystemNotice, "金额是科学计数法，末几位数字可能已经丢失，请在表格中设为数值格式后重新导出");
 
 // A capital amount that reads, but as another amount than the one in figures beside it.
 inline constexpr char kCapitalsDiffer[] = "大写金额与小写金额不符";
+
+// The fields of a cheque as its form names them (ChequeFieldLabel), in the
+// order of ChequeField; the cheque window, the page and a CSV file's header
+// say them so.
+inline constexpr char kChequeDate[] = "出票日期";
+inline constexpr char kChequePayee[] = "收款人";
+inline constexpr auto& kChequeAmount = kAmountWord;
+inline constexpr char kChequePurpose[] = "用途";
+inline constexpr char kChequeAccount[] = "出票人账号";
+inline constexpr char kChequeBank[] = "付款行名称";
+
+// The built-in forms' names, the first being the one a program starts with.
+inline constexpr char kTransferCheque[] = "转账支票";
+inline constexpr char kCashCheque[] = "现金支票";
 
 // Cheques (<quenlith/cheque.h>). A refusal is the field's name, "：" and
 // one of these reasons; the C interface's outcomes for cheques.
@@ -118,6 +209,13 @@ inline constexpr char kTemplateNoBoxes[] = "没有一个格子";
 // A form named that is none the program knows; the name follows.
 inline constexpr char kTemplateUnknownName[] = "没有这种支票：";
 inline constexpr char kTemplateUnknownPrinted[] = "应有line、rect或label之一";
+
+// The calibration of a form on the printer, the same in the cheque window
+// and on the page: how far every text moves right and down.
+inline constexpr char kPrintOffset[] = "打印偏移";
+inline constexpr auto& kPrintOffsetMm = QUENLITH_JOIN(kPrintOffset, "（毫米）");
+inline constexpr char kOffsetRight[] = "向右";
+inline constexpr char kOffsetDown[] = "向下";
 
 // Ctrl+P in the window starts the cheque window; it is a program of its own,
 // installed beside the window's, and may be missing.
@@ -169,6 +267,97 @@ inline constexpr char kReadInnerBlank[] = "大写金额中间不能留空白";
 // Before the unit, or kReadUnit: “零”后不能写“角”.
 inline constexpr char kReadZeroWithUnit[] = "“零”后不能写";
 
+// Why a capital date is refused (the reason after the character's place);
+// a 零 or a digit missing is said as for an amount.
+inline constexpr char kDateEmpty[] = "空行，没有大写日期";
+inline constexpr char kDateNotDateCharacter[] = "日期只能由大写数字、“拾”和“年”“月”“日”写成";
+inline constexpr char kDateYearDigits[] = "年份须逐位写出四个数字";
+inline constexpr auto& kDateMissingNumber = kReadMissingDigit;
+inline constexpr auto& kDateMissingZero = kReadMissingZero;
+inline constexpr auto& kDateExtraZero = kReadExtraZero;
+inline constexpr char kDateMissingOne[] = "“拾”前缺少“壹”";
+inline constexpr char kDateMissingTen[] = "数字后缺少“拾”";
+inline constexpr char kDateMissingYearMark[] = "缺少“年”";
+inline constexpr char kDateMissingMonthMark[] = "缺少“月”";
+inline constexpr char kDateMissingDayMark[] = "缺少“日”";
+inline constexpr char kDateTrailingText[] = "日期已结束，后面还有文字";
+inline constexpr char kDateNoSuchYear[] = "年份须在零零零壹年至玖玖玖玖年之间";
+inline constexpr char kDateNoSuchMonth[] = "没有这个月份";
+inline constexpr char kDateNoSuchDay[] = "这个月没有这一天";
+// The texts front ends ask for by name: row i is the text of
+// QUENLITH_TEXT_* number i, and `name` that name without QUENLITH_TEXT_.
+struct TextRow {
+    int id;
+    std::string_view name;
+    const char* text;
+};
+
+#define QUENLITH_TEXT_ROW(name, text)                                                              \
+    TextRow {                                                                                      \
+        QUENLITH_TEXT_##name, #name, text                                                          \
+    }
+inline constexpr TextRow kTextTable[] = {
+    QUENLITH_TEXT_ROW(REMINDER, kReminder),
+    QUENLITH_TEXT_ROW(NOT_A_NUMBER, kNotANumber),
+    QUENLITH_TEXT_ROW(OTHER_FAILURE, kOtherFailure),
+    QUENLITH_TEXT_ROW(COPIED, kCopied),
+    QUENLITH_TEXT_ROW(NOTHING_TO_COPY, kNothingToCopy),
+    QUENLITH_TEXT_ROW(CONTACT_LINE, kContactLine),
+    QUENLITH_TEXT_ROW(PASTE_TOO_LONG, kPasteTooLong),
+    QUENLITH_TEXT_ROW(RANGE, kOutOfRange),
+    QUENLITH_TEXT_ROW(CANNOT_OPEN_CLIPBOARD, kCannotOpenClipboardBox),
+    QUENLITH_TEXT_ROW(CAPITALS_WORD, kCapitalsWord),
+    QUENLITH_TEXT_ROW(AMOUNT_WORD, kAmountWord),
+    QUENLITH_TEXT_ROW(DATE_WORD, kDateWord),
+    QUENLITH_TEXT_ROW(STANDARD_STYLE, kStandardStyle),
+    QUENLITH_TEXT_ROW(CHEQUE_DATE_CANDIDATE, kChequeDateCandidate),
+    QUENLITH_TEXT_ROW(EXAMPLE, kExample),
+    QUENLITH_TEXT_ROW(STYLE_LABEL, kStyleLabel),
+    QUENLITH_TEXT_ROW(LOAD_FAILED, kLoadFailed),
+    QUENLITH_TEXT_ROW(CHEQUE_DATE, kChequeDate),
+    QUENLITH_TEXT_ROW(CHEQUE_PAYEE, kChequePayee),
+    QUENLITH_TEXT_ROW(CHEQUE_AMOUNT, kChequeAmount),
+    QUENLITH_TEXT_ROW(CHEQUE_PURPOSE, kChequePurpose),
+    QUENLITH_TEXT_ROW(CHEQUE_ACCOUNT, kChequeAccount),
+    QUENLITH_TEXT_ROW(CHEQUE_BANK, kChequeBank),
+    QUENLITH_TEXT_ROW(PRINT_OFFSET, kPrintOffset),
+    QUENLITH_TEXT_ROW(PRINT_OFFSET_MM, kPrintOffsetMm),
+    QUENLITH_TEXT_ROW(OFFSET_RIGHT, kOffsetRight),
+    QUENLITH_TEXT_ROW(OFFSET_DOWN, kOffsetDown),
+    QUENLITH_TEXT_ROW(CHECK_CAPITALS, kCheckCapitals),
+    QUENLITH_TEXT_ROW(CHECK_FIGURES, kCheckFigures),
+};
+#undef QUENLITH_TEXT_ROW
+
+// The table holds every QUENLITH_TEXT_* in the order of their numbers, one
+// row each, the last being QUENLITH_TEXT_CHECK_FIGURES: a name added to the
+// header needs its row here, and this its last name.
+constexpr bool TextTableInOrder() {
+    for (std::size_t i = 0; i < std::size(kTextTable); ++i)
+        if (kTextTable[i].id != static_cast<int>(i))
+            return false;
+    return true;
+}
+static_assert(TextTableInOrder(), "row i of kTextTable must be QUENLITH_TEXT_* number i");
+static_assert(std::size(kTextTable) == QUENLITH_TEXT_CHECK_FIGURES + 1,
+              "every QUENLITH_TEXT_* needs its row in kTextTable");
+
+// The texts alone, by number: what a program keeps of the table (the
+// names are there to be checked against the header's).
+inline constexpr auto kTextsById = [] {
+    std::array<const char*, std::size(kTextTable)> texts{};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = kTextTable[i].text;
+    return texts;
+}();
+
+// The text of QUENLITH_TEXT_* number `id`, or nullptr for no such number.
+constexpr const char* TextOf(int id) noexcept {
+    return id >= 0 && static_cast<std::size_t>(id) < kTextsById.size()
+               ? kTextsById[static_cast<std::size_t>(id)]
+               : nullptr;
+}
+
 // A text that was refused, in the form the window's messages take, with
 // the character at fault (counted from 1) when there is one:
 // "系统提示：第3个字：缺少“零”"; "系统提示：" and the reason when `position`
@@ -184,10 +373,10 @@ inline std::size_t RefusalTo(std::size_t position, std::string_view reason, char
     if (capacity == 0)
         return 0;
     const int reasonBytes = static_cast<int>(std::min<std::size_t>(reason.size(), 4096));
-    const int n = position == 0
-                      ? std::snprintf(out, capacity, "系统提示：%.*s", reasonBytes, reason.data())
-                      : std::snprintf(out, capacity, "系统提示：第%zu个字：%.*s", position,
-                                      reasonBytes, reason.data());
+    const int n = position == 0 ? std::snprintf(out, capacity, "%s%.*s", kSystemNotice, reasonBytes,
+                                                reason.data())
+                                : std::snprintf(out, capacity, "%s第%zu个字：%.*s", kSystemNotice,
+                                                position, reasonBytes, reason.data());
     return n < 0 ? 0 : std::min(static_cast<std::size_t>(n), capacity - 1);
 }
 
@@ -196,3 +385,5 @@ inline std::size_t RefusalTo(std::size_t position, std::string_view reason, char
 #endif
 
 } // namespace quenlith::texts
+
+#undef QUENLITH_JOIN

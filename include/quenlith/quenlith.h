@@ -293,17 +293,45 @@ QUENLITH_API void quenlith_paste_line(const char* text, size_t length, size_t* b
 QUENLITH_API int quenlith_paste_amount(const char* text, size_t length, char separator, char* out,
                                        size_t capacity, size_t* written);
 
-/* The window's texts, NUL-terminated and static; "" for an unknown id. */
+/* The texts a program shows, by name, NUL-terminated and static; "" for
+ * an unknown id. Every text a front end shows that is not its own control's
+ * caption comes from here, so that all of them say the same. */
 enum quenlith_text_id {
-    QUENLITH_TEXT_REMINDER = 0,             /* the status line at start */
-    QUENLITH_TEXT_NOT_A_NUMBER = 1,         /* the box for a text that is no amount */
-    QUENLITH_TEXT_OTHER_FAILURE = 2,        /* the box for any other failure */
-    QUENLITH_TEXT_COPIED = 3,               /* the status line after a copy */
-    QUENLITH_TEXT_NOTHING_TO_COPY = 4,      /* the status line when there is no result */
-    QUENLITH_TEXT_CONTACT_LINE = 5,         /* the line at the foot */
-    QUENLITH_TEXT_PASTE_TOO_LONG = 6,       /* a paste that does not fit the field */
-    QUENLITH_TEXT_RANGE = 7,                /* the box for ten trillion yuan or more */
-    QUENLITH_TEXT_CANNOT_OPEN_CLIPBOARD = 8 /* the box when the clipboard refuses */
+    QUENLITH_TEXT_REMINDER = 0,              /* the status line at start */
+    QUENLITH_TEXT_NOT_A_NUMBER = 1,          /* the box for a text that is no amount */
+    QUENLITH_TEXT_OTHER_FAILURE = 2,         /* the box for any other failure */
+    QUENLITH_TEXT_COPIED = 3,                /* the status line after a copy */
+    QUENLITH_TEXT_NOTHING_TO_COPY = 4,       /* the status line when there is no result */
+    QUENLITH_TEXT_CONTACT_LINE = 5,          /* the line at the foot */
+    QUENLITH_TEXT_PASTE_TOO_LONG = 6,        /* a paste that does not fit the field */
+    QUENLITH_TEXT_RANGE = 7,                 /* the box for ten trillion yuan or more */
+    QUENLITH_TEXT_CANNOT_OPEN_CLIPBOARD = 8, /* the box when the clipboard refuses */
+    /* the words of a column's heading: 大写 added to (or taken from) the
+       converted column's name, and a mode's own name for a column that has none */
+    QUENLITH_TEXT_CAPITALS_WORD = 9,
+    QUENLITH_TEXT_AMOUNT_WORD = 10,
+    QUENLITH_TEXT_DATE_WORD = 11,
+    QUENLITH_TEXT_STANDARD_STYLE = 12,        /* the label of the window's style (标准) */
+    QUENLITH_TEXT_CHEQUE_DATE_CANDIDATE = 13, /* the label of a date offered for a cheque */
+    QUENLITH_TEXT_EXAMPLE = 14,               /* before an example amount in an empty field */
+    QUENLITH_TEXT_STYLE_LABEL = 15,           /* before a style's words */
+    QUENLITH_TEXT_LOAD_FAILED = 16,           /* before why the core could not be loaded */
+    /* the fields of a cheque, as its form names them */
+    QUENLITH_TEXT_CHEQUE_DATE = 17,
+    QUENLITH_TEXT_CHEQUE_PAYEE = 18,
+    QUENLITH_TEXT_CHEQUE_AMOUNT = 19,
+    QUENLITH_TEXT_CHEQUE_PURPOSE = 20,
+    QUENLITH_TEXT_CHEQUE_ACCOUNT = 21,
+    QUENLITH_TEXT_CHEQUE_BANK = 22,
+    /* the calibration of a form: its name (alone and with its unit), and
+       which way each number moves the texts */
+    QUENLITH_TEXT_PRINT_OFFSET = 23,
+    QUENLITH_TEXT_PRINT_OFFSET_MM = 24,
+    QUENLITH_TEXT_OFFSET_RIGHT = 25,
+    QUENLITH_TEXT_OFFSET_DOWN = 26,
+    /* the two amounts a check compares, as its line and the fields name them */
+    QUENLITH_TEXT_CHECK_CAPITALS = 27,
+    QUENLITH_TEXT_CHECK_FIGURES = 28
 };
 QUENLITH_API const char* quenlith_text(int id);
 

@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -615,6 +619,35 @@ TEST(CInterface, PastesTheBareAmount) {
     EXPECT_EQ(std::string_view(message, written), quenlith::texts::kBadArgument);
 }
 
+// Every name the header gives a text has its row: its number, its name and
+// a text, and the numbers stop where the header's do. The header is what
+// the page's and Python's names are generated from.
+TEST(CInterface, EveryTextNameOfTheHeaderHasItsText) {
+    std::ifstream file(QUENLITH_HEADER);
+    ASSERT_TRUE(file) << QUENLITH_HEADER;
+    std::string header;
+    for (std::string line; std::getline(file, line);)
+        header += line + '\n';
+    const auto begin = header.find("enum quenlith_text_id {");
+    ASSERT_NE(begin, std::string::npos);
+    const std::string body = header.substr(begin, header.find('}', begin) - begin);
+    const std::regex member(R"(QUENLITH_TEXT_([A-Z0-9_]+) = ([0-9]+))");
+    int last = -1;
+    for (auto m = std::sregex_iterator(body.begin(), body.end(), member);
+         m != std::sregex_iterator(); ++m) {
+        const int id = std::stoi((*m)[2]);
+        ASSERT_LT(static_cast<std::size_t>(id), std::size(quenlith::texts::kTextTable)) << (*m)[1];
+        const auto& row = quenlith::texts::kTextTable[id];
+        EXPECT_EQ(row.id, id);
+        EXPECT_EQ(row.name, (*m)[1].str()) << id;
+        EXPECT_STREQ(quenlith_text(id), row.text) << (*m)[1];
+        EXPECT_STRNE(quenlith_text(id), "") << (*m)[1];
+        last = std::max(last, id);
+    }
+    EXPECT_EQ(static_cast<std::size_t>(last) + 1, std::size(quenlith::texts::kTextTable));
+    EXPECT_STREQ(quenlith_text(last + 1), "");
+}
+
 TEST(CInterface, TextsAndStatusMessages) {
     using namespace quenlith::texts;
     // By name: the page asks for QUENLITH_TEXT_RANGE, whatever its number.
@@ -628,18 +661,32 @@ TEST(CInterface, TextsAndStatusMessages) {
         {QUENLITH_TEXT_PASTE_TOO_LONG, kPasteTooLong},
         {QUENLITH_TEXT_RANGE, quenlith::kRangeMessage},
         {QUENLITH_TEXT_CANNOT_OPEN_CLIPBOARD, kCannotOpenClipboardBox},
+        {QUENLITH_TEXT_CAPITALS_WORD, "大写"},
+        {QUENLITH_TEXT_AMOUNT_WORD, "金额"},
+        {QUENLITH_TEXT_DATE_WORD, "日期"},
+        {QUENLITH_TEXT_STANDARD_STYLE, "标准"},
+        {QUENLITH_TEXT_CHEQUE_DATE_CANDIDATE, "支票日期"},
+        {QUENLITH_TEXT_EXAMPLE, "例如"},
+        {QUENLITH_TEXT_STYLE_LABEL, "样式："},
+        {QUENLITH_TEXT_LOAD_FAILED, "载入失败："},
+        {QUENLITH_TEXT_CHEQUE_DATE, "出票日期"},
+        {QUENLITH_TEXT_CHEQUE_PAYEE, "收款人"},
+        {QUENLITH_TEXT_CHEQUE_AMOUNT, "金额"},
+        {QUENLITH_TEXT_CHEQUE_PURPOSE, "用途"},
+        {QUENLITH_TEXT_CHEQUE_ACCOUNT, "出票人账号"},
+        {QUENLITH_TEXT_CHEQUE_BANK, "付款行名称"},
+        {QUENLITH_TEXT_PRINT_OFFSET, "打印偏移"},
+        {QUENLITH_TEXT_PRINT_OFFSET_MM, "打印偏移（毫米）"},
+        {QUENLITH_TEXT_OFFSET_RIGHT, "向右"},
+        {QUENLITH_TEXT_OFFSET_DOWN, "向下"},
+        {QUENLITH_TEXT_CHECK_CAPITALS, "大写金额"},
+        {QUENLITH_TEXT_CHECK_FIGURES, "金额数字"},
     };
-    std::set<int> ids;
-    for (const auto& [id, text] : texts) {
+    for (const auto& [id, text] : texts)
         EXPECT_EQ(quenlith_text(id), text) << id;
-        ids.insert(id);
-    }
-    // Every id from 0 to the last is one of the texts above, and no other.
-    EXPECT_EQ(ids.size(), std::size(texts));
-    EXPECT_EQ(*ids.begin(), 0);
-    EXPECT_EQ(*ids.rbegin(), QUENLITH_TEXT_CANNOT_OPEN_CLIPBOARD);
-    EXPECT_STREQ(quenlith_text(QUENLITH_TEXT_CANNOT_OPEN_CLIPBOARD + 1), "");
     EXPECT_STREQ(quenlith_text(-1), "");
+    EXPECT_STREQ(quenlith_text(QUENLITH_TEXT_CHECK_FIGURES + 1), "");
+    EXPECT_STREQ(quenlith_text(1 << 30), "");
 
     EXPECT_STREQ(quenlith_status_message(QUENLITH_NOT_A_NUMBER), kNotANumber);
     EXPECT_STREQ(quenlith_status_message(QUENLITH_OTHER_FAILURE), kOtherFailure);

@@ -716,6 +716,16 @@ csv_names)
     printf '日期大写\n贰零贰陆年零壹月壹拾伍日\n' >"$work/in"
     run "$work/in" --csv 1 --header --read-date
     expect_eq "$(head -n 1 "$work/out")" "日期大写,日期" "--read-date of 日期大写"
+    # A column without a name, or named 大写 alone: the new one is named
+    # for the mode.
+    printf ',x\n1,2\n' >"$work/in"
+    for mode in "":大写金额 --date:大写日期 --read:金额 --read-date:日期; do
+        run "$work/in" --csv 1 --header ${mode%%:*}
+        expect_eq "$(head -n 1 "$work/out")" ",${mode#*:},x" "unnamed ${mode%%:*}"
+    done
+    printf '大写\n壹圆整\n' >"$work/in"
+    run "$work/in" --csv 1 --header --read
+    expect_eq "$out" $'大写,金额\n壹圆整,1.00' "--read of 大写"
     # A name with the delimiter in it stays one field.
     printf '"a,b";x\n1;2\n' >"$work/in"
     run "$work/in" --csv 1 --header --delimiter ';'

@@ -86,7 +86,7 @@
   function readSeparator() {
     separator = q.decimalSeparatorFrom(localeText === null ? localeSeparator() : localeText);
     localeText = null;
-    EdtN.placeholder = `例如 123${separator}45`;
+    EdtN.placeholder = `${q.texts.example} 123${separator}45`;
   }
 
   // Printing shows the whole result, which the field may show only in part.
@@ -279,7 +279,7 @@
   }
   function showStyle() {
     const text = q.styleText(styleBits);
-    $('StyleText').textContent = text === '' ? '' : `样式：${text}`;
+    $('StyleText').textContent = text === '' ? '' : `${q.texts.styleLabel}${text}`;
     return text;
   }
   // Sets the controls to the bits of a style the row once made.
@@ -579,8 +579,11 @@
       document.documentElement.dataset.ready = 'true';
     }, 0);
   }
+  // The core's text, written in when the page is built: the core is what
+  // could not be loaded.
+  const loadFailed = '{{texts.loadFailed}}';
   function failed(e) {
-    status(`载入失败：${e && e.message ? e.message : e}`);
+    status(`${loadFailed}${e && e.message ? e.message : e}`);
   }
   // The core is asked for only now, so that it never holds up the fields.
   const coreScript = document.createElement('script');

@@ -1,9 +1,10 @@
 // Binds the core's C interface (<quenlith/quenlith.h>) to JavaScript:
 // texts in and out through buffers in the module's memory, statuses turned
 // into QuenlithError. Every rule, number and message is the core's; this
-// only copies bytes. `C` is quenlithConstants, the header's enums. Shared
+// only copies bytes. `C` is quenlithConstants, the header's enums, and `L`
+// quenlithLayout, where the compiler put the fields of its structs. Shared
 // by the ES module and the page's script.
-function quenlithBind(core, C) {
+function quenlithBind(core, C, L) {
   'use strict';
 
   const encoder = new TextEncoder();
@@ -15,18 +16,21 @@ function quenlithBind(core, C) {
   for (const [name, number] of Object.entries(status))
     codes[number] = name.toLowerCase().replace(/_/g, '-');
 
-  // Room for every answer, then the out-parameters; the two structs of
-  // the interface start on 8-byte boundaries (their uint64_t fields).
+  // Room for every answer, then the out-parameters (size_t and unsigned
+  // or int, four bytes each on wasm32), then the two structs of the
+  // interface on 8-byte boundaries (their uint64_t fields).
+  const R = L.quenlith_reading;
+  const D = L.quenlith_date_reading;
   const answerBytes = 1024;
-  const scratch = core._malloc(answerBytes + 128);
+  const scratch = core._malloc(answerBytes + 32 + R.size + D.size);
   const answer = scratch;
   const written = scratch + answerBytes;
-  const begin = written + 4;
-  const end = written + 8;
-  const word = written + 12; // an unsigned or int out-parameter
-  const word2 = written + 16;
-  const reading = written + 24; // quenlith_reading, 32 bytes
-  const dateReading = written + 56; // quenlith_date_reading, 32 bytes
+  const begin = written + L.size_t;
+  const end = begin + L.size_t;
+  const word = end + L.size_t; // an unsigned or int out-parameter
+  const word2 = word + 4;
+  const reading = written + 32;
+  const dateReading = reading + R.size;
   // Two input buffers, for the calls that take two texts.
   const inputs = [{ at: 0, bytes: 0 }, { at: 0, bytes: 0 }];
 
@@ -48,6 +52,7 @@ function quenlithBind(core, C) {
       .written;
     return [input.at, length];
   }
+  // A size_t is read as u32: wasm32's is four bytes.
   const u32 = (address) => core.HEAPU32[address >>> 2];
   const i32 = (address) => core.HEAP32[address >>> 2];
   // A uint64_t that the interface keeps below 2^53 (fen, positions).
@@ -117,10 +122,10 @@ function quenlithBind(core, C) {
   function readingOf(address, amount) {
     return {
       amount,
-      fen: u64(address),
-      negative: i32(address + 20) !== 0,
-      style: styleText(u32(address + 16)),
-      styleBits: u32(address + 16),
+      fen: u64(address + R.fen),
+      negative: i32(address + R.negative) !== 0,
+      style: styleText(u32(address + R.style)),
+      styleBits: u32(address + R.style),
     };
   }
 
@@ -131,7 +136,8 @@ function quenlithBind(core, C) {
   function readCapitals(capitalText) {
     const [at, length] = put(capitalText);
     const number = core._quenlith_read(at, length, reading, answer, answerBytes, written);
-    return readingOf(reading, checkedReading(number, u64(reading + 8), readRefusal(at, length)));
+    return readingOf(reading,
+      checkedReading(number, u64(reading + R.position), readRefusal(at, length)));
   }
 
   const verdicts = {};
@@ -145,7 +151,7 @@ function quenlithBind(core, C) {
     const [figuresAt, figuresLength] = put(figures, 1);
     const number = core._quenlith_check(at, length, figuresAt, figuresLength,
       separatorByte(separator), reading, word, answer, answerBytes, written);
-    const line = checkedReading(number, u64(reading + 8), readRefusal(at, length));
+    const line = checkedReading(number, u64(reading + R.position), readRefusal(at, length));
     return { line, verdict: verdicts[i32(word)], reading: readingOf(reading, '') };
   }
 
@@ -158,10 +164,10 @@ function quenlithBind(core, C) {
   function readDate(text) {
     const [at, length] = put(text);
     const number = core._quenlith_read_date(at, length, dateReading, answer, answerBytes, written);
-    const iso = checkedReading(number, u64(dateReading), dateRefusal);
+    const iso = checkedReading(number, u64(dateReading + D.position), dateRefusal);
     return {
-      iso, year: i32(dateReading + 8), month: i32(dateReading + 12), day: i32(dateReading + 16),
-      extraZeros: u32(dateReading + 24),
+      iso, year: i32(dateReading + D.year), month: i32(dateReading + D.month),
+      day: i32(dateReading + D.day), extraZeros: u32(dateReading + D.extra_zeros),
     };
   }
 
@@ -244,7 +250,7 @@ function quenlithBind(core, C) {
     return { texts: laid.texts || [], refusals: laid.refusals || [] };
   }
 
-  // The window's texts, by the names of quenlith_text_id: texts.copied for
+  // The core's texts, by the names of quenlith_text_id: texts.copied for
   // QUENLITH_TEXT_COPIED.
   const texts = {};
   for (const [name, id] of Object.entries(C.quenlith_text_id)) {

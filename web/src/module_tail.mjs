@@ -9,4 +9,4 @@ export const {
   toCapitals, readCapitals, check, parseStyle, styleText, date, readDate,
   decimalSeparatorFrom, trim, pasteLine, pasteAmount, amountField, texts, QuenlithError, version,
   chequeForms, chequeForm, chequeLayout,
-} = quenlithBind(await createQuenlithCore(quenlithOptions), quenlithConstants);
+} = quenlithBind(await createQuenlithCore(quenlithOptions), quenlithConstants, quenlithLayout);

@@ -5,4 +5,4 @@ var quenlithReady = (() => {
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
   return createQuenlithCore({ wasmBinary: bytes });
-})().then((core) => quenlithBind(core, quenlithConstants));
+})().then((core) => quenlithBind(core, quenlithConstants, quenlithLayout));

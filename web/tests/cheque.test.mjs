@@ -15,7 +15,7 @@ import { after, before, describe, test } from 'node:test';
 import { chromium } from 'playwright-core';
 import { chromiumOptions, serve } from './serve.mjs';
 
-const { chequeForm, chequeLayout } = await import(process.env.QUENLITH_MODULE);
+const { chequeForm, chequeLayout, texts } = await import(process.env.QUENLITH_MODULE);
 const pdftotext = process.env.PDFTOTEXT || 'pdftotext';
 const mmPerPt = 25.4 / 72;
 const tolerance = 0.3; // mm
@@ -184,6 +184,29 @@ describe('the cheque panel', () => {
     assert.equal(await page.evaluate(() => window.printed), 0);
     assert.equal(await page.evaluate(() => document.documentElement.dataset.print), undefined);
     await page.context().close();
+  });
+
+  test('names its fields as the core does, even when the core cannot be loaded', async () => {
+    const context = await browser.newContext({ locale: 'zh-CN' });
+    const page = await context.newPage();
+    await page.route('**/quenlith.js', (route) => route.abort());
+    await page.goto(`${server.origin}/`);
+    await page.waitForFunction(() => document.getElementById('StuBar').textContent !== '');
+    assert.equal(await page.textContent('#StuBar'), `${texts.loadFailed}quenlith.js`);
+    // A refusal names the field by the core's label, as the cheque window does.
+    const empty = Object.fromEntries(Object.keys(ids).map((key) => [key, '']));
+    const labels = Object.fromEntries(chequeLayout('转账支票', empty).refusals
+      .map((r) => [r.field, r.label]));
+    for (const [key, id] of Object.entries(ids)) {
+      const shown = await page.textContent(`label[for="${id.slice(1)}"]`);
+      assert.equal(shown, texts[`cheque${key[0].toUpperCase()}${key.slice(1)}`], key);
+      if (labels[key] !== undefined) assert.equal(shown, labels[key], key);
+    }
+    assert.ok(Object.keys(labels).length > 0);
+    assert.equal(await page.textContent('.offset legend'), texts.printOffsetMm);
+    assert.equal((await page.textContent('label:has(#ChqOffsetX)')).trim(), texts.offsetRight);
+    assert.equal((await page.textContent('label:has(#ChqOffsetY)')).trim(), texts.offsetDown);
+    await context.close();
   });
 
   test('keeps each form\'s offset, also after the page is opened again', async () => {

@@ -561,7 +561,7 @@ describe('the page elsewhere', () => {
     await typeAmount(page, '123,45');
     await convert(page);
     assert.equal(await value(page, 'EdtC'), '壹佰贰拾叁圆肆角伍分');
-    assert.match(await page.getAttribute('#EdtN', 'placeholder'), /123,45/);
+    assert.equal(await page.getAttribute('#EdtN', 'placeholder'), `${texts.example} 123,45`);
     await typeAmount(page, '123.45'); // the point is no separator there
     await convert(page);
     assert.equal(await boxText(page), texts.notANumber);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <quenlith/conversion/capital_style.h>
+#include <quenlith/messages.h>
 
 #include <array>
 #include <cstddef>
@@ -34,8 +35,7 @@ constexpr std::string_view ChooseStr(bool condition, std::string_view whenTrue,
     return condition ? whenTrue : whenFalse;
 }
 
-inline constexpr std::string_view kRangeMessage =
-    "系统提示：本软件只能将小于十万亿元的小写金额转换为大写";
+inline constexpr std::string_view kRangeMessage = texts::kOutOfRange;
 
 // Room for the longest capital text, three bytes a character: 人民币 and 负,
 // at most two characters for each of the thirteen places (a digit and its
