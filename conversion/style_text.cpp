@@ -70,6 +70,19 @@ constexpr Row kWords[] = {
     {Word::Traditional, {"繁体", "", "", "123.45"}},
 };
 
+// What the parser looks a word up in, and what front ends are handed: both
+// drawn from the table at compile time, so that a program that never asks
+// for the tool's columns does not carry them.
+struct Spelling {
+    std::string_view text;
+    Word word;
+};
+constexpr auto kSpellings = [] {
+    std::array<Spelling, std::size(kWords)> spellings{};
+    for (std::size_t i = 0; i < std::size(kWords); ++i)
+        spellings[i] = {kWords[i].entry.text, kWords[i].word};
+    return spellings;
+}();
 constexpr auto kEntries = [] {
     std::array<StyleWord, std::size(kWords)> entries{};
     for (std::size_t i = 0; i < std::size(kWords); ++i)
@@ -145,24 +158,24 @@ StyleParsing ParseStyle(std::string_view text, const CapitalStyle& base) noexcep
             result.word = word;
             return result;
         };
-        const auto row = std::find_if(std::begin(kWords), std::end(kWords),
-                                      [word](const Row& r) { return r.entry.text == word; });
-        if (row == std::end(kWords))
+        const auto spelling = std::find_if(kSpellings.begin(), kSpellings.end(),
+                                           [word](const Spelling& s) { return s.text == word; });
+        if (spelling == kSpellings.end())
             return fail(StyleError::UnknownWord);
-        switch (row->word) {
+        switch (spelling->word) {
         case Word::Formal:
         case Word::Common:
             if (!unitWord.empty() && unitWord != word)
                 return fail(StyleError::Conflict);
-            unitWord = row->entry.text;
-            style.unit = row->word == Word::Formal ? Unit::Formal : Unit::Common;
+            unitWord = spelling->text;
+            style.unit = spelling->word == Word::Formal ? Unit::Formal : Unit::Common;
             break;
         case Word::Whole:
         case Word::Exact:
             if (!wholeWord.empty() && wholeWord != word)
                 return fail(StyleError::Conflict);
-            wholeWord = row->entry.text;
-            style.whole = row->word == Word::Whole ? Whole::Whole : Whole::Exact;
+            wholeWord = spelling->text;
+            style.whole = spelling->word == Word::Whole ? Whole::Whole : Whole::Exact;
             break;
         case Word::Prefix:
             style.prefix = true;
@@ -192,10 +205,6 @@ StyleParsing ParseStyle(std::string_view text, const CapitalStyle& base) noexcep
         at = end;
     }
     return result;
-}
-
-StyleParsing ParseStyle(std::string_view text) noexcept {
-    return ParseStyle(text, CapitalStyle{});
 }
 
 std::span<const StyleWord> StyleWords() noexcept {

@@ -50,12 +50,10 @@ struct StyleParsing {
     constexpr explicit operator bool() const { return error == StyleError::None; }
 };
 
-StyleParsing ParseStyle(std::string_view text) noexcept;
-
-// `text`'s words over `base`: each changes the part it names and the rest
-// stays, as the tool's options after --style do. ParseStyle("人民币",
-// {.unit = Unit::Common}).style writes 100 as 人民币壹佰元整.
-StyleParsing ParseStyle(std::string_view text, const CapitalStyle& base) noexcept;
+// Over `base`, the words change the parts they name and the rest stays, as
+// the tool's options after --style do: ParseStyle("人民币", {.unit =
+// Unit::Common}).style writes 100 as 人民币壹佰元整.
+StyleParsing ParseStyle(std::string_view text, const CapitalStyle& base = {}) noexcept;
 
 // One row of the word table, for front ends that offer the words one by one
 // (the tool's options and its help), so that a new word reaches them with
