@@ -68,22 +68,24 @@ public:
     explicit AmountWriter(const CapitalStyle& style, Rounding rounding = Rounding::Digits)
         : m_style(style), m_rounding(rounding) {}
 
+    // The text is read once, by ReadSheetAmount, whose first road is the
+    // plain amount most lines are; the capitals are written from its fen.
     char* convert(std::string_view text, bool truncated, char* out) {
-        text = TrimBlanks(text);
-        bool negative = false;
-        if (const auto fen = PlainTextToFen(text, '.', negative); fen && !truncated)
-            return copy(*CapitalsOfFen(*fen, negative, m_style, m_buffer), out);
-        return convertGeneral(text, truncated, out);
+        const SheetAmount amount = ReadSheetAmount(TrimBlanks(text), m_rounding);
+        if (amount && !truncated) [[likely]] {
+            const std::string_view capitals =
+                *CapitalsOfFen(amount.fen, amount.negative, m_style, m_buffer);
+            std::memcpy(out, capitals.data(), capitals.size());
+            return out + capitals.size();
+        }
+        refuse(amount, truncated);
+        return nullptr;
     }
     std::string_view failure() const { return m_failure; }
 
 private:
-    static char* copy(std::string_view capitals, char* out) {
-        std::memcpy(out, capitals.data(), capitals.size());
-        return out + capitals.size();
-    }
-    // Separators, currency signs, full-width digits and the refusals.
-    char* convertGeneral(std::string_view text, bool truncated, char* out);
+    // Why: the sheet's reason, or for a cut line no amount at all.
+    void refuse(const SheetAmount& amount, bool truncated);
 
     CapitalStyle m_style;
     Rounding m_rounding;

@@ -281,19 +281,24 @@ SheetAmount refused(SheetError error) {
     return {0, false, error};
 }
 
-// The amount of the bare number "[-]digits[.digits]".
+// The amount of the bare number "[-]digits[.digits]", its digits read
+// once: exact on them, and through the double only where the window's
+// rounding of the double decides (past the second decimal, or out of range,
+// where a double's own limits give the window's refusals).
 SheetAmount amountOf(std::string_view number, Rounding rounding) {
-    if (rounding == Rounding::Digits) {
-        bool negative = false;
-        const auto fen = DecimalTextToFen(number, '.', negative);
-        // The full stop alone, which the window reads as 0.
-        if (!fen)
-            return {0, negative, SheetError::None};
+    bool negative = false;
+    const auto fen = DecimalTextToFen(number, '.', negative);
+    // The full stop alone, which the window reads as 0.
+    if (!fen)
+        return {0, negative, SheetError::None};
+    const std::size_t point = number.find('.');
+    const bool twoDecimals = point == std::string_view::npos || number.size() - point <= 3;
+    if (rounding == Rounding::Digits || (twoDecimals && *fen <= kMaxFen)) {
         if (*fen > kMaxFen)
             return refused(SheetError::OutOfRange);
         return {*fen, negative, SheetError::None};
     }
-    const detail::AmountReading reading = detail::ReadAmountText(number, '.');
+    const detail::AmountReading reading = detail::ReadAmountDouble(number, '.');
     switch (reading.error) {
     case AmountError::None:
         return {reading.fen, reading.negative, SheetError::None};
