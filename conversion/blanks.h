@@ -10,12 +10,15 @@
 
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
 
 namespace quenlith::blanks {
 
 // A byte trimmed from either end of a text: the control bytes and the space.
-constexpr bool IsEdgeByte(char c) {
-    return static_cast<unsigned char>(c) <= 32;
+// The same test serves the code units of UTF-16, which the window's fields
+// hold.
+template <typename Unit> constexpr bool IsEdgeByte(Unit c) {
+    return static_cast<std::make_unsigned_t<Unit>>(c) <= 32;
 }
 
 // A one-byte blank typed between words: space, tab, LF, VT, FF, CR.
