@@ -39,7 +39,7 @@ void RefuseCapitals(std::string_view text, CapitalReading reading, bool truncate
 }
 
 char* DateWriter::convert(std::string_view text, bool truncated, char* out) {
-    const FigureDateReading reading = ReadDateInFigures(TrimBlanks(text));
+    const FigureDateReading reading = ReadDateInFigures(Trim(text));
     m_failure = FigureDateErrorMessage(reading ? FigureDateError::NotADate : reading.error);
     if (!reading || truncated)
         return nullptr;

@@ -35,15 +35,6 @@
 
 namespace quenlith::cli {
 
-// The text without the bytes 0 to 32 at both ends, as the window's paste
-// takes it; most texts have nothing to trim.
-inline std::string_view TrimBlanks(std::string_view text) {
-    if (text.empty() || static_cast<unsigned char>(text.front()) <= 32 ||
-        static_cast<unsigned char>(text.back()) <= 32)
-        return Trim(text);
-    return text;
-}
-
 // A refused text's line as the core words it (ReadErrorReportTo,
 // DateErrorReportTo): "系统提示：第N个字：REASON", kept without allocating.
 class Refusal {
@@ -71,7 +62,7 @@ public:
     // The text is read once, by ReadSheetAmount, whose first road is the
     // plain amount most lines are; the capitals are written from its fen.
     char* convert(std::string_view text, bool truncated, char* out) {
-        const SheetAmount amount = ReadSheetAmount(TrimBlanks(text), m_rounding);
+        const SheetAmount amount = ReadSheetAmount(Trim(text), m_rounding);
         if (amount && !truncated) [[likely]] {
             const std::string_view capitals =
                 *CapitalsOfFen(amount.fen, amount.negative, m_style, m_buffer);
@@ -114,7 +105,7 @@ public:
         kFenTextRoom + (ShowStyle ? 1 + kMaxStyleTextBytes : 0);
 
     char* convert(std::string_view text, bool truncated, char* out) {
-        text = TrimBlanks(text);
+        text = Trim(text);
         const CapitalReading reading = ReadCapitals(text);
         if (reading && !truncated) [[likely]] {
             char* const end = FenToText(reading.fen, reading.negative, '.', out);
@@ -154,7 +145,7 @@ public:
         kIsoDateBytes + (ShowStyle ? 1 + kMaxDateExtraZeroBytes : 0);
 
     char* convert(std::string_view text, bool truncated, char* out) {
-        text = TrimBlanks(text);
+        text = Trim(text);
         DateReading reading = ReadChequeDate(text);
         if (reading && !truncated) {
             char* end = out + FormatIsoDate(reading.date, out);
