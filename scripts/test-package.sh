@@ -112,8 +112,8 @@ grep -qx './symbols' <<<"$(dpkg-deb --ctrl-tarfile "$lib" | tar -t)" || fail "$l
 [[ $(dpkg-deb -f "$dev" Depends) == *"libquenlith2 (= $version)"* ]] ||
     fail "$dev does not depend on libquenlith2 (= $version): $(dpkg-deb -f "$dev" Depends)"
 py_contents=$(dpkg-deb -c "$py" | awk '{print $6}')
-for path in ./usr/lib/python3/dist-packages/quenlith/__init__.py \
-            ./usr/lib/python3/dist-packages/quenlith/py.typed ./usr/share/doc/python3-quenlith/copyright; do
+for path in ./usr/lib/python3/dist-packages/quenlith/{__init__.py,_header.py,_loader.py,py.typed} \
+            ./usr/lib/python3/dist-packages/quenlith/quenlith.h ./usr/share/doc/python3-quenlith/copyright; do
     grep -qxF "$path" <<<"$py_contents" || fail "$py lacks $path"
 done
 [[ $(dpkg-deb -f "$py" Depends) == *"libquenlith2 (>= $version)"* ]] ||

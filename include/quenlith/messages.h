@@ -130,6 +130,45 @@ inline constexpr char kChequePrinted[] = "已送往打印机";
 inline constexpr char kChequeTestPrinted[] =
     "测试页已送出：十字应落在支票上各个格子的四角，偏了多少就把打印偏移调多少";
 
+// Why a capital amount does not read (<quenlith/conversion/capital_reader.h>).
+// A reason about a character quotes it as the text spells it, in the place
+// its comment gives, with kReadQuote and kReadQuoteEnd around it; where the
+// text has none to show, the window's character stands there (圆, 整, 负,
+// 人民币), or for some reasons a word or nothing, as the comment says.
+inline constexpr char kReadQuote[] = "“";
+inline constexpr char kReadQuoteEnd[] = "”";
+inline constexpr char kReadEmpty[] = "空行，没有大写金额";
+// After the character, or alone: “一”不是大写数字或单位.
+inline constexpr char kReadNotCapital[] = "不是大写数字或单位";
+inline constexpr char kReadMissingZero[] = "缺少“零”";
+inline constexpr char kReadExtraZero[] = "多余的“零”";
+// Before 整 or 正: “分”后不能有“正”.
+inline constexpr char kReadWholeAfterFen[] = "“分”后不能有";
+// After 圆 or 元: “元”后缺少“整”.
+inline constexpr char kReadMissingWhole[] = "后缺少“整”";
+// kReadUnit, the unit or nothing, then this: 单位“仟”顺序错误或重复.
+inline constexpr char kReadUnitOrder[] = "顺序错误或重复";
+inline constexpr char kReadUnit[] = "单位";
+// After the unit and kReadBefore, or alone: “拾”前缺少数字.
+inline constexpr char kReadMissingDigit[] = "缺少数字";
+inline constexpr char kReadBefore[] = "前";
+// After the digit, or kReadDigit: “壹”后缺少单位, 数字后缺少单位.
+inline constexpr char kReadMissingUnit[] = "后缺少单位";
+inline constexpr char kReadDigit[] = "数字";
+inline constexpr char kReadMissingYuan[] = "缺少“圆”或“元”";
+// After 人民币: “人民幣”只能写在最前面.
+inline constexpr char kReadMisplacedPrefix[] = "只能写在最前面";
+inline constexpr char kReadTrailingText[] = "金额已结束，后面还有文字";
+inline constexpr char kReadOutOfRange[] = "金额超出范围，须小于十万亿元";
+// Before 负: 金额为零，不能写“負”.
+inline constexpr char kReadNegativeZero[] = "金额为零，不能写";
+// Between 负 and 人民币, and after them: “負”只能写在最前面或“人民币”之后.
+inline constexpr char kReadMisplacedNegative[] = "只能写在最前面或";
+inline constexpr char kReadMisplacedNegativeEnd[] = "之后";
+inline constexpr char kReadInnerBlank[] = "大写金额中间不能留空白";
+// Before the unit, or kReadUnit: “零”后不能写“角”.
+inline constexpr char kReadZeroWithUnit[] = "“零”后不能写";
+
 // A text that was refused, in the form the window's messages take, with
 // the character at fault (counted from 1) when there is one:
 // "系统提示：第3个字：缺少“零”"; "系统提示：" and the reason when `position`

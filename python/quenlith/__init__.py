@@ -18,33 +18,44 @@ tool and page do.
 >>> quenlith.read_date("贰零贰陆年零壹拾月零贰拾日")
 datetime.date(2026, 10, 20)
 
-Styles are written as words in any order, separated by blanks or commas:
-圆|元, 整|正, 人民币, 零 (every optional 零) or 亿零 万零 圆零 (each alone),
-角无整 (no 整 after 角), 零圆 (零圆 before amounts below one yuan). The empty
-style is the window's.
+Styles are written as words in any order, separated by blanks or commas
+("元 正 人民币"; the README's table lists every word), or as ``Style``
+bits. The empty style is the window's.
 
 Every error is a ValueError: AmountError for an amount that cannot be
 written, CapitalsError for a text that is not a capital amount, DateError
 for one that is not a capital date, StyleError for a bad style; each carries
 the library's Chinese ``message``.
 
-The library is looked up as libquenlith.so.2 on the loader's path, or at the
-path in the environment variable QUENLITH_LIBRARY (a build tree, say).
+The header's names come as they are in C, less QUENLITH_ and the enum's
+own word: ``Style`` holds the style bits (a style may be given as them
+too), ``Status`` the statuses an error's ``status`` is one of, ``Text`` the
+ids of the programs' texts, which ``text`` gives.
+
+>>> quenlith.capitals(2, quenlith.Style.UNIT_COMMON | quenlith.Style.PREFIX)
+'人民币贰元整'
+>>> quenlith.text(quenlith.Text.COPIED) == quenlith.text("COPIED")
+True
+
+The library is looked for at the path in the environment variable
+QUENLITH_LIBRARY (a build tree, say), or else beside the package, in the
+source checkout's build/ci, and as libquenlith.so.2 on the loader's path.
 """
 
 from __future__ import annotations
 
 import ctypes
 import datetime
+import enum
 import numbers
 import operator
-import os
-import platform
 import threading
 from array import array
 from decimal import Decimal
 from itertools import accumulate
-from typing import Callable, Iterable, NamedTuple, Union
+from typing import Any, Callable, Iterable, NamedTuple, Union
+
+from . import _header, _loader
 
 __all__ = [
     "AmountError",
@@ -52,130 +63,73 @@ __all__ = [
     "DateError",
     "Error",
     "Reading",
+    "Status",
+    "Style",
     "StyleError",
+    "Text",
     "capitals",
     "capitals_many",
     "date",
     "read",
     "read_date",
+    "text",
     "version",
 ]
 
 Amount = Union[str, int, Decimal, float, numbers.Real]
 
-# ---- The library and its functions ----
+# ---- The library, and what its header declares ----
 
-_lib = ctypes.CDLL(os.environ.get("QUENLITH_LIBRARY") or "libquenlith.so.2")
-
-
-class _Reading(ctypes.Structure):
-    _fields_ = [
-        ("fen", ctypes.c_uint64),
-        ("position", ctypes.c_uint64),
-        ("style", ctypes.c_uint32),
-        ("negative", ctypes.c_int32),
-        ("error", ctypes.c_int32),
-        ("reserved", ctypes.c_int32),
-    ]
+_lib = _loader.load()
+_h = _header.read()
 
 
-# With argtypes, ctypes makes a new object for every argument of every call,
-# which costs several times the conversion itself. Where libffi widens a C
-# int to the full register (x86-64, AArch64), the functions are called
-# without argtypes instead: lengths and capacities below 2**31 go as Python
-# ints, the separator as its code, pointers as ctypes objects, and what is
-# wider than an int (fen) as the ctypes type of the prototype. The same
-# arguments suit the argtypes below, used everywhere else.
-_DIRECT = platform.machine().lower() in {"x86_64", "amd64", "aarch64", "arm64"}
-_INT_MAX = 2**31 - 1
+def _enum(kind: Any, name: str, enum_name: str, doc: str) -> Any:
+    members = _header.python_names(enum_name, _h.enums[enum_name])
+    made = kind(name, members, module=__name__)
+    made.__doc__ = doc
+    return made
 
 
-def _function(name: str, restype: object, *argtypes: object) -> Callable[..., object]:
-    function = getattr(_lib, name)
-    function.restype = restype
-    function.argtypes = None if _DIRECT else argtypes
-    return function
-
-
-def _length(data: bytes) -> object:
-    n = len(data)
-    return n if n <= _INT_MAX else ctypes.c_size_t(n)
-
-
-# Text in, answer out: (text, length, [separator,] style, out, capacity, written).
-_TEXT_OUT = (ctypes.c_char_p, ctypes.c_size_t)
-_OUT = (ctypes.c_void_p, ctypes.c_size_t, ctypes.c_void_p)
-_version = _function("quenlith_version", ctypes.c_char_p)
-_status_message = _function("quenlith_status_message", ctypes.c_char_p, ctypes.c_int)
-_capitals_of_decimal = _function(
-    "quenlith_capitals_of_decimal", ctypes.c_int, *_TEXT_OUT, ctypes.c_char, ctypes.c_uint, *_OUT
+Status = _enum(enum.IntEnum, "Status", "quenlith_status", "The statuses of the C interface.")
+Style = _enum(
+    enum.IntFlag, "Style", "quenlith_style_bits",
+    "The style bits, to combine with |: a style as ``capitals`` takes it.",
 )
-_capitals_of_fen = _function(
-    "quenlith_capitals_of_fen", ctypes.c_int, ctypes.c_uint64, ctypes.c_int, ctypes.c_uint, *_OUT
-)
-_capitals_of_double = _function(
-    "quenlith_capitals_of_double", ctypes.c_int, ctypes.c_double, ctypes.c_uint, *_OUT
-)
-_capitals_of_sheet_amount = _function(
-    "quenlith_capitals_of_sheet_amount", ctypes.c_int, *_TEXT_OUT, ctypes.c_uint, *_OUT
-)
-# Columns: (values, [ends,] count, style, statuses, out, capacity, written, done).
-_COLUMN_OUT = (ctypes.c_void_p, ctypes.c_void_p, ctypes.c_size_t, ctypes.c_void_p, ctypes.c_void_p)
-_capitals_of_sheet_amounts = _function(
-    "quenlith_capitals_of_sheet_amounts", ctypes.c_int, ctypes.c_char_p, ctypes.c_void_p,
-    ctypes.c_size_t, ctypes.c_uint, *_COLUMN_OUT,
-)
-_capitals_of_doubles = _function(
-    "quenlith_capitals_of_doubles", ctypes.c_int, ctypes.c_void_p, ctypes.c_size_t,
-    ctypes.c_uint, *_COLUMN_OUT,
-)
-_read = _function("quenlith_read", ctypes.c_int, *_TEXT_OUT, ctypes.c_void_p, *_OUT)
-_parse_style = _function(
-    "quenlith_parse_style", ctypes.c_int, *_TEXT_OUT, ctypes.c_void_p, ctypes.c_void_p, *_OUT
-)
-_style_text = _function("quenlith_style_text", ctypes.c_int, ctypes.c_uint, *_OUT)
-_date = _function("quenlith_date", ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_int, *_OUT)
-_read_date = _function("quenlith_read_date", ctypes.c_int, *_TEXT_OUT, ctypes.c_void_p, *_OUT)
-_read_refusal = _function("quenlith_read_refusal", ctypes.c_int, ctypes.c_void_p, *_TEXT_OUT, *_OUT)
-_date_refusal = _function("quenlith_date_refusal", ctypes.c_int, ctypes.c_void_p, *_OUT)
+Text = _enum(enum.IntEnum, "Text", "quenlith_text_id", "The ids of the programs' texts.")
 
-# The status numbers of <quenlith/quenlith.h>; they never change.
-_OK = 0
-_OUT_OF_RANGE = 3
-_NOT_CAPITALS = 4
-_NO_ROOM = 5
-_BAD_STYLE = 6
-_NOT_CAPITAL_DATE = 9
-_MISSING_AMOUNT = 10
+_Reading = _h.structure("quenlith_reading")
+_DateReading = _h.structure("quenlith_date_reading")
 
-# Room for every answer but a bad style's message, which quotes the word.
-_CAPACITY = 256
+# Plain ints, compared on every call.
+_OK = int(Status.OK)
+_NO_ROOM = int(Status.NO_ROOM)
+_MISSING_AMOUNT = int(Status.MISSING_AMOUNT)
+_OUT_OF_RANGE = int(Status.OUT_OF_RANGE)
+
+# Room for every answer but a bad style's message, which quotes the word:
+# that one is asked for again with the room the library says it needs.
+_CAPACITY = _h.defines["QUENLITH_CAPITALS_CAPACITY"]
+# Arguments are passed as the ctypes objects of the prototype where they can
+# be made once (the room, the style, the buffers): argtypes take those as
+# they are, and would convert anything else anew on every call.
+_ROOM = ctypes.c_size_t(_CAPACITY)
 
 
 class _Buffers:
-    """A thread's answer buffer, length and reading, made once."""
+    """A thread's answer buffer, length and readings, made once."""
 
-    __slots__ = (
-        "out", "written", "reading", "style", "position", "view", "room", "done",
-        "out_at", "written_at", "reading_at", "style_at", "position_at", "done_at",
-    )
+    __slots__ = ("out", "written", "reading", "date_reading", "style", "position", "room", "done")
 
     def __init__(self) -> None:
         self.out = ctypes.create_string_buffer(_CAPACITY)
         self.written = ctypes.c_size_t()
         self.reading = _Reading()
+        self.date_reading = _DateReading()
         self.style = ctypes.c_uint()
         self.position = ctypes.c_size_t()
-        self.view = memoryview(self.out)
         self.room: ctypes.Array[ctypes.c_char] | None = None  # for columns
         self.done = ctypes.c_size_t()
-        # References made once, passed as pointers.
-        self.out_at = self.out
-        self.written_at = ctypes.byref(self.written)
-        self.reading_at = ctypes.byref(self.reading)
-        self.style_at = ctypes.byref(self.style)
-        self.position_at = ctypes.byref(self.position)
-        self.done_at = ctypes.byref(self.done)
 
 
 # Each thread has its own: ctypes lets other threads run during a call.
@@ -276,69 +230,165 @@ class StyleError(Error):
         self.position = position
 
 
+# ---- Calls: prototypes from the header, one way to answer ----
+
+
+def _static_text(result: bytes | None, function: object, args: tuple[Any, ...]) -> str:
+    """The answer of a function that returns a static NUL-terminated text."""
+    return (result or b"").decode()
+
+
+def _answered(status: int, function: Any, args: tuple[Any, ...]) -> str:
+    """The text a function wrote into its (out, capacity, written) arguments,
+    which end every call that answers; a failure raises its error."""
+    if status == _OK:
+        return args[-3][: args[-1].value].decode()  # type: ignore[no-any-return]
+    written = args[-1].value
+    if status == _NO_ROOM and written > args[-2].value:
+        # An answer past the thread's buffer, such as a message that quotes
+        # a long style word: ask again with the room the library names.
+        room = ctypes.create_string_buffer(written)
+        return function(  # type: ignore[no-any-return]
+            *args[:-3], room, ctypes.c_size_t(written), args[-1]
+        )
+    message = args[-3][:written].decode() if written and status != _NO_ROOM else _message(status)
+    raise _ERRORS.get(status, _error)(message, status, args)
+
+
+def _progress(status: int, function: Any, args: tuple[Any, ...]) -> int:
+    """The status of a column's call: all answered, or as many as fitted."""
+    if status == _OK or status == _NO_ROOM:
+        return status
+    # Nothing was answered: the library's message for the status.
+    raise _ERRORS.get(status, _error)(_message(status), status, args)
+
+
+def _function(name: str, errcheck: Callable[..., Any] = _answered) -> Any:
+    function = getattr(_lib, name)
+    function.restype, function.argtypes = _h.prototype(name)
+    function.errcheck = errcheck
+    return function
+
+
+_version = _function("quenlith_version", _static_text)
+_status_message = _function("quenlith_status_message", _static_text)
+_text = _function("quenlith_text", _static_text)
+_capitals_of_decimal = _function("quenlith_capitals_of_decimal")
+_capitals_of_fen = _function("quenlith_capitals_of_fen")
+_capitals_of_double = _function("quenlith_capitals_of_double")
+_capitals_of_sheet_amount = _function("quenlith_capitals_of_sheet_amount")
+_capitals_of_sheet_amounts = _function("quenlith_capitals_of_sheet_amounts", _progress)
+_capitals_of_doubles = _function("quenlith_capitals_of_doubles", _progress)
+_read = _function("quenlith_read")
+_parse_style = _function("quenlith_parse_style")
+_style_text = _function("quenlith_style_text")
+_date = _function("quenlith_date")
+_read_date = _function("quenlith_read_date")
+_read_refusal = _function("quenlith_read_refusal")
+_date_refusal = _function("quenlith_date_refusal")
+
+
 def _message(status: int) -> str:
-    return _status_message(status).decode()  # type: ignore[union-attr]
+    return _status_message(status)  # type: ignore[no-any-return]
 
 
-# Failures of the writing functions, by status; later kinds add a line.
-_AMOUNT_ERRORS: dict[int, type[Error]] = {
-    1: AmountError, 2: AmountError, 3: AmountError, _MISSING_AMOUNT: AmountError
+def _error(message: str, status: int, args: tuple[Any, ...]) -> Error:
+    return Error(message, status)
+
+
+def _amount_error(message: str, status: int, args: tuple[Any, ...]) -> Error:
+    return AmountError(message, status)
+
+
+def _capitals_error(message: str, status: int, args: tuple[Any, ...]) -> Error:
+    # quenlith_read(text, length, reading, ...): the line points into the text.
+    text, length, reading = args[:3]
+    b = _mine()
+    line = _read_refusal(reading, text, length, b.out, _ROOM, b.written)
+    return CapitalsError(message, status, reading.position, reading.error, line)
+
+
+def _date_error(message: str, status: int, args: tuple[Any, ...]) -> Error:
+    # quenlith_read_date(text, length, reading, ...)
+    reading = args[2]
+    b = _mine()
+    line = _date_refusal(reading, b.out, _ROOM, b.written)
+    return DateError(message, status, reading.position, reading.error, line)
+
+
+def _style_error(message: str, status: int, args: tuple[Any, ...]) -> Error:
+    # quenlith_parse_style(text, length, style, position, ...)
+    return StyleError(message, status, args[3].value)
+
+
+# The error of each status; any other is an Error with the library's message.
+_ERRORS: dict[int, Callable[[str, int, tuple[Any, ...]], Error]] = {
+    Status.NOT_A_NUMBER: _amount_error,
+    Status.OTHER_FAILURE: _amount_error,
+    Status.OUT_OF_RANGE: _amount_error,
+    Status.MISSING_AMOUNT: _amount_error,
+    Status.NOT_CAPITALS: _capitals_error,
+    Status.NOT_CAPITAL_DATE: _date_error,
+    Status.BAD_STYLE: _style_error,
 }
 
 
-def _answer(status: int, buffers: _Buffers) -> str:
-    """The text in the thread's buffer, or the error the status names."""
-    text = str(buffers.view[: buffers.written.value], "utf-8")
-    if status == _OK:
-        return text
-    raise _AMOUNT_ERRORS.get(status, Error)(text if status != _NO_ROOM else _message(status), status)
+def text(name: Text | str) -> str:
+    """The programs' text ``name`` (a ``Text`` or its name), as the window
+    and the tool show it.
+
+    >>> quenlith.text("NOT_A_NUMBER")
+    '系统提示：请输入正确的金额数据'
+    """
+    if isinstance(name, str):
+        try:
+            name = Text[name]
+        except KeyError:
+            raise ValueError(f"no text is named {name!r}") from None
+    elif not isinstance(name, Text):
+        raise TypeError(f"name must be Text or str, not {type(name).__name__}")
+    return _text(name)  # type: ignore[no-any-return]
 
 
 # ---- Styles ----
 
-_style_bits: dict[str, int] = {"": 0}
+# The style's bits, as the argument the functions take.
+_style_bits: dict[str, ctypes.c_uint] = {"": ctypes.c_uint(0)}
 _style_words: dict[int, str] = {}
 
 
-def _bits(style: str) -> int:
-    bits = _style_bits.get(style)
+def _bits(style: str | Style) -> ctypes.c_uint:
+    bits = _style_bits.get(style)  # type: ignore[arg-type]
     if bits is not None:
         return bits
+    if isinstance(style, Style):
+        # Bits past what an unsigned holds stay unknown bits, for the
+        # library to refuse, rather than wrap around to known ones.
+        return ctypes.c_uint(min(int(style), 0xFFFFFFFF))
     if not isinstance(style, str):
-        raise TypeError(f"style must be str, not {type(style).__name__}")
-    text = style.encode("utf-8", "surrogatepass")
+        raise TypeError(f"style must be str or Style, not {type(style).__name__}")
+    data = style.encode("utf-8", "surrogatepass")
     b = _mine()
-    status = _parse_style(
-        text, _length(text), b.style_at, b.position_at, b.out_at, _CAPACITY, b.written_at
-    )
-    if status == _NO_ROOM:  # the message quotes a long word: ask again with room for it
-        room = ctypes.create_string_buffer(b.written.value)
-        status = _parse_style(
-            text, _length(text), b.style_at, b.position_at, room, len(room), b.written_at
-        )
-        raise StyleError(room[: b.written.value].decode(), status, b.position.value)
-    if status == _BAD_STYLE:
-        raise StyleError(b.out[: b.written.value].decode(), status, b.position.value)
-    if status != _OK:
-        raise Error(_message(status), status)
+    _parse_style(data, len(data), b.style, b.position, b.out, _ROOM, b.written)
+    bits = ctypes.c_uint(b.style.value)
     if len(_style_bits) < 1024:
-        _style_bits[style] = b.style.value
-    return b.style.value
+        _style_bits[style] = bits
+    return bits
 
 
 def _words(bits: int) -> str:
     words = _style_words.get(bits)
     if words is None:
         b = _mine()
-        words = _answer(_style_text(bits, b.out_at, _CAPACITY, b.written_at), b)
+        words = _style_text(bits, b.out, _ROOM, b.written)
         _style_words[bits] = words
-    return words
+    return words  # type: ignore[no-any-return]
 
 
 # ---- The API ----
 
 _MAX_U64 = (1 << 64) - 1
-_POINT = ord(".")
+_POINT = ctypes.c_char(b".")
 # An integer text past every amount, for values whose own digits would not
 # fit a double: the library refuses it as ten trillion yuan or more.
 _BEYOND = 10**14
@@ -373,8 +423,9 @@ def _missing() -> AmountError:
     return AmountError(_message(_MISSING_AMOUNT), _MISSING_AMOUNT)
 
 
-def capitals(amount: Amount, style: str = "") -> str:
-    """The capital text of ``amount`` in ``style`` (see the module's help).
+def capitals(amount: Amount, style: str | Style = "") -> str:
+    """The capital text of ``amount`` in ``style``, words or ``Style`` bits
+    (see the module's help).
 
     A ``str`` is read as quenlith-cli reads an amount: blanks around it,
     ¥ or ￥, 元 after it, thousands grouped by threes with commas, full
@@ -410,33 +461,27 @@ def capitals(amount: Amount, style: str = "") -> str:
     kind = type(amount)
     if kind is str:
         text = amount.encode("utf-8", "surrogatepass")  # type: ignore[union-attr]
-        n = len(text)
-        status = _capitals_of_sheet_amount(
-            text, n if n <= _INT_MAX else ctypes.c_size_t(n), bits, b.out, _CAPACITY,
-            b.written_at,
+        return _capitals_of_sheet_amount(  # type: ignore[no-any-return]
+            text, len(text), bits, b.out, _ROOM, b.written
         )
-    elif kind is float:
-        status = _capitals_of_double(
-            ctypes.c_double(amount), bits, b.out, _CAPACITY, b.written_at  # type: ignore[arg-type]
+    if kind is float:
+        return _capitals_of_double(  # type: ignore[no-any-return]
+            amount, bits, b.out, _ROOM, b.written
         )
-    elif kind is int:
-        status = _capitals_of_int(amount, bits, b)  # type: ignore[arg-type]
-    else:
-        status = _capitals_of_other(amount, bits, b)
-    if status == _OK:
-        return str(b.view[: b.written.value], "utf-8")
-    return _answer(status, b)
+    if kind is int:
+        return _capitals_of_int(amount, bits, b)  # type: ignore[arg-type]
+    return _capitals_of_other(amount, bits, b)
 
 
-def _capitals_of_int(amount: int, bits: int, b: _Buffers) -> int:
+def _capitals_of_int(amount: int, bits: int, b: _Buffers) -> str:
     # The fen must not wrap around 2**64 on the way into C.
     fen = min(abs(amount) * 100, _MAX_U64)
     return _capitals_of_fen(  # type: ignore[no-any-return]
-        ctypes.c_uint64(fen), amount < 0, bits, b.out, _CAPACITY, b.written_at
+        fen, amount < 0, bits, b.out, _ROOM, b.written
     )
 
 
-def _capitals_of_other(amount: object, bits: int, b: _Buffers) -> int:
+def _capitals_of_other(amount: object, bits: int, b: _Buffers) -> str:
     if amount is None:
         raise _missing()
     if _is_bool(amount):
@@ -445,7 +490,7 @@ def _capitals_of_other(amount: object, bits: int, b: _Buffers) -> int:
     if isinstance(amount, str):
         text = str(amount).encode("utf-8", "surrogatepass")
         return _capitals_of_sheet_amount(  # type: ignore[no-any-return]
-            text, _length(text), bits, b.out, _CAPACITY, b.written_at
+            text, len(text), bits, b.out, _ROOM, b.written
         )
     if isinstance(amount, float):
         amount = float(amount)
@@ -456,14 +501,14 @@ def _capitals_of_other(amount: object, bits: int, b: _Buffers) -> int:
             raise AmountError(_message(_OUT_OF_RANGE), _OUT_OF_RANGE)
         text = _decimal_digits(amount)
         return _capitals_of_decimal(  # type: ignore[no-any-return]
-            text, _length(text), _POINT, bits, b.out, _CAPACITY, b.written_at
+            text, len(text), _POINT, bits, b.out, _ROOM, b.written
         )
     elif hasattr(type(amount), "__index__"):
         return _capitals_of_int(operator.index(amount), bits, b)  # type: ignore[arg-type]
     elif isinstance(amount, numbers.Rational):
         text = _fraction_digits(amount)
         return _capitals_of_decimal(  # type: ignore[no-any-return]
-            text, _length(text), _POINT, bits, b.out, _CAPACITY, b.written_at
+            text, len(text), _POINT, bits, b.out, _ROOM, b.written
         )
     elif isinstance(amount, numbers.Real):
         amount = float(amount)
@@ -472,7 +517,7 @@ def _capitals_of_other(amount: object, bits: int, b: _Buffers) -> int:
             f"amount must be a real number or str, not {type(amount).__name__}"
         )
     return _capitals_of_double(  # type: ignore[no-any-return]
-        ctypes.c_double(amount), bits, b.out, _CAPACITY, b.written_at
+        amount, bits, b.out, _ROOM, b.written
     )
 
 
@@ -480,12 +525,12 @@ def _capitals_of_other(amount: object, bits: int, b: _Buffers) -> int:
 
 # Values per call into the library, so that the answers' room stays small.
 _BATCH = 1 << 16
-_ANSWER_ROOM = 130  # QUENLITH_CAPITALS_CAPACITY and the NUL after each answer
+_ANSWER_ROOM = _CAPACITY + 1  # and the NUL after each answer
 _SIZE_CODE = "Q" if ctypes.sizeof(ctypes.c_size_t) == 8 else "I"
 
 
 def _column(
-    call: Callable[..., int], values: object, count: int, bits: int
+    call: Callable[..., int], values: object, count: int, bits: ctypes.c_uint
 ) -> tuple[list[str], array]:
     """Answers and statuses of one batch, however many calls the room takes."""
     statuses = array("i", bytes(4 * count))
@@ -500,13 +545,11 @@ def _column(
     done = b.done
     first = 0
     while first < count:
-        status = call(
+        call(
             values, first, count - first, bits,
-            ctypes.c_void_p(statuses.buffer_info()[0] + 4 * first),
-            room, ctypes.c_size_t(len(room)), b.written_at, b.done_at,
+            (ctypes.c_int * (count - first)).from_buffer(statuses, 4 * first),
+            room, ctypes.c_size_t(len(room)), b.written, b.done,
         )
-        if status not in (_OK, _NO_ROOM):
-            raise Error(_message(status), status)
         if done.value == 0:  # one answer longer than the room: make more
             room = b.room = ctypes.create_string_buffer(2 * len(room))
             continue
@@ -527,13 +570,13 @@ def _texts(batch: list[str], first: int, count: int, *rest: object) -> int:
         lengths = map(len, encoded)
     ends = array(_SIZE_CODE, accumulate(lengths))
     return _capitals_of_sheet_amounts(  # type: ignore[no-any-return]
-        data, ctypes.c_void_p(ends.buffer_info()[0]), count, *rest
+        data, (ctypes.c_size_t * count).from_buffer(ends), count, *rest
     )
 
 
 def _doubles(batch: array, first: int, count: int, *rest: object) -> int:
     return _capitals_of_doubles(  # type: ignore[no-any-return]
-        ctypes.c_void_p(batch.buffer_info()[0] + 8 * first), count, *rest
+        (ctypes.c_double * count).from_buffer(batch, 8 * first), count, *rest
     )
 
 
@@ -580,7 +623,7 @@ def _numbers(values: object) -> array | None:
 
 
 def capitals_many(
-    values: Iterable[object], style: str = "", errors: str = "raise"
+    values: Iterable[object], style: str | Style = "", errors: str = "raise"
 ) -> list[str]:
     """The capitals of every value of a column, each as ``capitals`` writes
     it, in one call into the library per batch of values rather than one a
@@ -623,7 +666,7 @@ def capitals_many(
     return answers
 
 
-def _batch(batch: list[object], bits: int) -> tuple[list[str], array]:
+def _batch(batch: list[object], bits: ctypes.c_uint) -> tuple[list[str], array]:
     kinds = set(map(type, batch))
     if kinds <= {str}:
         return _column(_texts, batch, len(batch), bits)
@@ -676,38 +719,11 @@ def read(text: str) -> Reading:
         b = _local.buffers
     except AttributeError:
         b = _mine()
-    n = len(data)
-    status = _read(
-        data, n if n <= _INT_MAX else ctypes.c_size_t(n), b.reading_at, b.out, _CAPACITY,
-        b.written_at,
-    )
-    if status == _OK:
-        amount = Decimal(str(b.view[: b.written.value], "ascii"))
-        style = _style_words.get(b.reading.style)
-        if style is None:  # the first time: this writes into the same buffer
-            style = _words(b.reading.style)
-        return Reading(amount, style)
-    if status == _NOT_CAPITALS:
-        message = b.out[: b.written.value].decode()
-        _read_refusal(
-            b.reading_at, data, n if n <= _INT_MAX else ctypes.c_size_t(n), b.out, _CAPACITY,
-            b.written_at,
-        )
-        line = b.out[: b.written.value].decode()
-        raise CapitalsError(message, status, b.reading.position, b.reading.error, line)
-    raise Error(_message(status), status)
-
-
-class _DateReading(ctypes.Structure):
-    _fields_ = [
-        ("position", ctypes.c_uint64),
-        ("year", ctypes.c_int32),
-        ("month", ctypes.c_int32),
-        ("day", ctypes.c_int32),
-        ("error", ctypes.c_int32),
-        ("extra_zeros", ctypes.c_uint32),
-        ("reserved", ctypes.c_int32),
-    ]
+    amount = _read(data, len(data), b.reading, b.out, _ROOM, b.written)
+    style = _style_words.get(b.reading.style)
+    if style is None:  # the first time: this writes into the same buffer
+        style = _words(b.reading.style)
+    return Reading(Decimal(amount), style)
 
 
 def date(day: datetime.date) -> str:
@@ -724,7 +740,9 @@ def date(day: datetime.date) -> str:
     if not isinstance(day, datetime.date):
         raise TypeError(f"day must be datetime.date, not {type(day).__name__}")
     b = _mine()
-    return _answer(_date(day.year, day.month, day.day, b.out_at, _CAPACITY, b.written_at), b)
+    return _date(  # type: ignore[no-any-return]
+        day.year, day.month, day.day, b.out, _ROOM, b.written
+    )
 
 
 def read_date(text: str) -> datetime.date:
@@ -741,20 +759,11 @@ def read_date(text: str) -> datetime.date:
         raise TypeError(f"text must be str, not {type(text).__name__}")
     data = text.encode("utf-8", "surrogatepass")
     b = _mine()
-    reading = _DateReading()
-    status = _read_date(
-        data, _length(data), ctypes.byref(reading), b.out_at, _CAPACITY, b.written_at
-    )
-    if status == _OK:
-        return datetime.date(reading.year, reading.month, reading.day)
-    if status == _NOT_CAPITAL_DATE:
-        message = b.out[: b.written.value].decode()
-        _date_refusal(ctypes.byref(reading), b.out_at, _CAPACITY, b.written_at)
-        line = b.out[: b.written.value].decode()
-        raise DateError(message, status, reading.position, reading.error, line)
-    raise Error(_message(status), status)
+    _read_date(data, len(data), b.date_reading, b.out, _ROOM, b.written)
+    reading = b.date_reading
+    return datetime.date(reading.year, reading.month, reading.day)
 
 
 def version() -> str:
     """The library's version, such as '2.0.0'."""
-    return _version().decode()  # type: ignore[union-attr]
+    return _version()  # type: ignore[no-any-return]

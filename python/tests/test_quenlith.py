@@ -61,6 +61,11 @@ class Index:
         ("107000.53", "元，零、人民币", "人民币壹拾万零柒仟元零伍角叁分"),
         ("9999999999999.99", "", "玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分"),
         (0.5, "角无整", "伍角"),
+        # The style as the header's bits.
+        ("107000.53", quenlith.Style.UNIT_COMMON | quenlith.Style.ZEROS_ALL | quenlith.Style.PREFIX,
+         "人民币壹拾万零柒仟元零伍角叁分"),
+        (0.5, quenlith.Style.NO_WHOLE_AFTER_JIAO | quenlith.Style.ZERO_YUAN, "零圆伍角"),
+        (-7, quenlith.Style.DEFAULT, "负柒圆整"),
     ],
 )
 def test_capitals(amount, style, expected):
@@ -253,7 +258,8 @@ REASONS = [
 
 
 def test_reasons_cover_every_one_up_to_the_last():
-    assert [reason for _, reason, _ in REASONS] == list(range(1, 18))
+    in_header = quenlith._h.enums["quenlith_read_error"].values()
+    assert [reason for _, reason, _ in REASONS] == sorted(n for n in in_header if n)
 
 
 @pytest.mark.parametrize("text, reason, line", REASONS)

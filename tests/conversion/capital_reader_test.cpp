@@ -395,6 +395,12 @@ TEST(CapitalReading, ReportsTheStyleItReadIn) {
         {"壹亿零伍佰万圆整", {}, "壹亿零伍佰万圆整"},
         {"壹拾亿零壹仟万圆整", {.zeros = OptionalZeros::Yi}, "壹拾亿零壹仟万圆整"},
         {"壹亿零壹仟圆整", {.zeros = OptionalZeros::Wan}, "壹亿零壹仟圆整"},
+        // the 亿 group's own 万 with the 零 it requires, and the 万 place's
+        // optional one left out or written
+        {"捌万零玖拾贰亿玖仟零陆拾万叁仟圆整", {}, "捌万零玖拾贰亿玖仟零陆拾万叁仟圆整"},
+        {"捌万零玖拾贰亿零陆拾万零叁仟圆整",
+         {.zeros = OptionalZeros::Wan},
+         "捌万零玖拾贰亿零陆拾万零叁仟圆整"},
         {"壹佰圆零伍角正",
          {.whole = Whole::Exact, .zeros = OptionalZeros::Units},
          "壹佰圆零伍角正"},
@@ -485,6 +491,7 @@ TEST(CapitalReading, RefusesWhatNoStyleWritesAndSaysWhereAndWhy) {
         {"壹圆人民幣", ReadError::Misplaced, 3, "“人民幣”只能写在最前面"},
         {"壹圆负整", ReadError::MisplacedNegative, 3, "“负”只能写在最前面或“人民币”之后"},
         {"壹圆負整", ReadError::MisplacedNegative, 3, "“負”只能写在最前面或“人民币”之后"},
+        {"人民幣壹圆負整", ReadError::MisplacedNegative, 6, "“負”只能写在最前面或“人民幣”之后"},
         {"负零", ReadError::NegativeZero, 1, "金额为零，不能写“负”"},
         {"负零元整", ReadError::NegativeZero, 1, "金额为零，不能写“负”"},
         {"人民币負零圆整", ReadError::NegativeZero, 4, "金额为零，不能写“負”"},
