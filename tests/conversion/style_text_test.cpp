@@ -43,6 +43,7 @@ TEST(StyleText, WordsWriteWhatTheyName) {
         {"元零", 10700050, "壹拾万柒仟圆零伍角整"},
         {"角无整", 10050, "壹佰圆伍角"},
         {"\t角无整\u3000人民币 ", 50, "人民币伍角"},
+        {"元\u00a0正\u202f人民币", 10000, "人民币壹佰元正"}, // the no-break blanks
         {"圆 圆,整，整", 10000, "壹佰圆整"},
     };
     for (const Case& c : cases) {
