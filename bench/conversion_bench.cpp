@@ -1,6 +1,7 @@
 // Speed of each step of a conversion, and of reading back, over the
 // realistic random amounts of amounts.h (100,000 of them, cycled).
 // Target: the whole conversion of one amount under 150 ns.
+#include "amount_format.h"
 #include "amounts.h"
 #include <quenlith/amount_text.h>
 #include <quenlith/conversion/capital_amount.h>

@@ -1,7 +1,7 @@
 #include "cheque_window.h"
 
 #include "cheque_paint.h"
-#include "platform/display.h"
+#include "display.h"
 #include <quenlith/messages.h>
 
 #include <QApplication>

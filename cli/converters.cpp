@@ -7,16 +7,8 @@
 
 namespace quenlith::cli {
 
-char* AmountWriter::convertGeneral(std::string_view text, bool truncated, char* out) {
-    m_failure = texts::kNotANumber;
-    if (truncated)
-        return nullptr;
-    const SheetAmount amount = ReadSheetAmount(text, m_rounding);
-    if (!amount) {
-        m_failure = SheetErrorMessage(amount.error);
-        return nullptr;
-    }
-    return copy(*CapitalsOfFen(amount.fen, amount.negative, m_style, m_buffer), out);
+void AmountWriter::refuse(const SheetAmount& amount, bool truncated) {
+    m_failure = truncated ? texts::kNotANumber : SheetErrorMessage(amount.error);
 }
 
 namespace {
@@ -47,7 +39,7 @@ void RefuseCapitals(std::string_view text, CapitalReading reading, bool truncate
 }
 
 char* DateWriter::convert(std::string_view text, bool truncated, char* out) {
-    const FigureDateReading reading = ReadDateInFigures(TrimBlanks(text));
+    const FigureDateReading reading = ReadDateInFigures(Trim(text));
     m_failure = FigureDateErrorMessage(reading ? FigureDateError::NotADate : reading.error);
     if (!reading || truncated)
         return nullptr;

@@ -35,15 +35,6 @@
 
 namespace quenlith::cli {
 
-// The text without the bytes 0 to 32 at both ends, as the window's paste
-// takes it; most texts have nothing to trim.
-inline std::string_view TrimBlanks(std::string_view text) {
-    if (text.empty() || static_cast<unsigned char>(text.front()) <= 32 ||
-        static_cast<unsigned char>(text.back()) <= 32)
-        return Trim(text);
-    return text;
-}
-
 // A refused text's line as the core words it (ReadErrorReportTo,
 // DateErrorReportTo): "系统提示：第N个字：REASON", kept without allocating.
 class Refusal {
@@ -68,22 +59,24 @@ public:
     explicit AmountWriter(const CapitalStyle& style, Rounding rounding = Rounding::Digits)
         : m_style(style), m_rounding(rounding) {}
 
+    // The text is read once, by ReadSheetAmount, whose first road is the
+    // plain amount most lines are; the capitals are written from its fen.
     char* convert(std::string_view text, bool truncated, char* out) {
-        text = TrimBlanks(text);
-        bool negative = false;
-        if (const auto fen = PlainTextToFen(text, '.', negative); fen && !truncated)
-            return copy(*CapitalsOfFen(*fen, negative, m_style, m_buffer), out);
-        return convertGeneral(text, truncated, out);
+        const SheetAmount amount = ReadSheetAmount(Trim(text), m_rounding);
+        if (amount && !truncated) [[likely]] {
+            const std::string_view capitals =
+                *CapitalsOfFen(amount.fen, amount.negative, m_style, m_buffer);
+            std::memcpy(out, capitals.data(), capitals.size());
+            return out + capitals.size();
+        }
+        refuse(amount, truncated);
+        return nullptr;
     }
     std::string_view failure() const { return m_failure; }
 
 private:
-    static char* copy(std::string_view capitals, char* out) {
-        std::memcpy(out, capitals.data(), capitals.size());
-        return out + capitals.size();
-    }
-    // Separators, currency signs, full-width digits and the refusals.
-    char* convertGeneral(std::string_view text, bool truncated, char* out);
+    // Why: the sheet's reason, or for a cut line no amount at all.
+    void refuse(const SheetAmount& amount, bool truncated);
 
     CapitalStyle m_style;
     Rounding m_rounding;
@@ -112,7 +105,7 @@ public:
         kFenTextRoom + (ShowStyle ? 1 + kMaxStyleTextBytes : 0);
 
     char* convert(std::string_view text, bool truncated, char* out) {
-        text = TrimBlanks(text);
+        text = Trim(text);
         const CapitalReading reading = ReadCapitals(text);
         if (reading && !truncated) [[likely]] {
             char* const end = FenToText(reading.fen, reading.negative, '.', out);
@@ -152,7 +145,7 @@ public:
         kIsoDateBytes + (ShowStyle ? 1 + kMaxDateExtraZeroBytes : 0);
 
     char* convert(std::string_view text, bool truncated, char* out) {
-        text = TrimBlanks(text);
+        text = Trim(text);
         DateReading reading = ReadChequeDate(text);
         if (reading && !truncated) {
             char* end = out + FormatIsoDate(reading.date, out);

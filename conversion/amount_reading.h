@@ -19,4 +19,9 @@ struct AmountReading {
 
 AmountReading ReadAmountText(std::string_view text, char decimalSeparator) noexcept;
 
+// The second half of ReadAmountText alone: the text's double rounded with
+// RoundToFen, for a reader that has seen its digits already and knows the
+// exact road does not apply.
+AmountReading ReadAmountDouble(std::string_view text, char decimalSeparator) noexcept;
+
 } // namespace quenlith::detail

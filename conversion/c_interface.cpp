@@ -390,9 +390,9 @@ int quenlith_read(const char* text, std::size_t length, quenlith_reading* readin
     tell(read, reading);
     if (!read)
         return notCapitals(read, view(text, length), out, capacity, written);
-    char amount[kMaxFenTextBytes];
-    return answer(QUENLITH_OK, {amount, FormatFenTo(read.fen, read.negative, '.', amount)}, out,
-                  capacity, written);
+    char amount[kFenTextRoom];
+    const char* const end = FenToText(read.fen, read.negative, '.', amount);
+    return answer(QUENLITH_OK, {amount, end}, out, capacity, written);
 }
 
 int quenlith_check(const char* capitals, std::size_t capitals_length, const char* figures,
@@ -469,9 +469,9 @@ int quenlith_amount_text(std::uint64_t fen, int negative, char separator, char* 
                          std::size_t capacity, std::size_t* written) {
     if (!validSeparator(separator))
         return badArgument(out, capacity, written);
-    char amount[kMaxFenTextBytes];
-    return answer(QUENLITH_OK, {amount, FormatFenTo(fen, negative != 0, separator, amount)}, out,
-                  capacity, written);
+    char amount[kFenTextRoom];
+    const char* const end = FenToText(fen, negative != 0, separator, amount);
+    return answer(QUENLITH_OK, {amount, end}, out, capacity, written);
 }
 
 char quenlith_decimal_separator_from(const char* text, std::size_t length) {

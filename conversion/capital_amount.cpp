@@ -62,26 +62,29 @@ detail::AmountReading detail::ReadAmountText(std::string_view text,
                                              char decimalSeparator) noexcept {
     AmountReading reading;
     if (const auto exact = PlainTextToFen(text, decimalSeparator, reading.negative)) {
-        reading.fen = *exact;
-    } else {
-        double amount = 0;
-        try {
-            amount = TextToAmount(text, decimalSeparator);
-        } catch (const EConvertError&) {
-            return {0, false, AmountError::NotANumber};
-        } catch (...) { // EOverflow, and any other failure as the window boxes it
-            return {0, false, AmountError::OtherFailure};
-        }
-        // The rounding of CapitalsOf; TextToAmount gives finite values only.
-        const auto fen = RoundToFen(std::fabs(amount));
-        if (!fen)
+        if (*exact > kMaxFen)
             return {0, false, AmountError::OutOfRange};
-        reading.fen = *fen;
-        reading.negative = std::signbit(amount);
+        reading.fen = *exact;
+        return reading;
     }
-    if (reading.fen > kMaxFen)
+    return ReadAmountDouble(text, decimalSeparator);
+}
+
+detail::AmountReading detail::ReadAmountDouble(std::string_view text,
+                                               char decimalSeparator) noexcept {
+    double amount = 0;
+    try {
+        amount = TextToAmount(text, decimalSeparator);
+    } catch (const EConvertError&) {
+        return {0, false, AmountError::NotANumber};
+    } catch (...) { // EOverflow, and any other failure as the window boxes it
+        return {0, false, AmountError::OtherFailure};
+    }
+    // The rounding of CapitalsOf; TextToAmount gives finite values only.
+    const auto fen = RoundToFen(std::fabs(amount));
+    if (!fen || *fen > kMaxFen)
         return {0, false, AmountError::OutOfRange};
-    return reading;
+    return {*fen, std::signbit(amount), AmountError::None};
 }
 
 CapitalWriting CapitalsOfText(std::string_view text, char decimalSeparator,

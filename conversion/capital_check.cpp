@@ -44,8 +44,8 @@ std::size_t CheckMessageTo(const CapitalCheck& check, char decimalSeparator,
         size += n;
     };
     const auto amount = [&](std::uint64_t fen, bool negative) {
-        char text[kMaxFenTextBytes];
-        put({text, FormatFenTo(fen, negative, decimalSeparator, text)});
+        char text[kFenTextRoom];
+        put({text, FenToText(fen, negative, decimalSeparator, text)});
     };
     switch (check.verdict) {
     case CheckVerdict::Unread:

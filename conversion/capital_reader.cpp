@@ -5,6 +5,7 @@
 // what is wrong and where.
 #include <quenlith/conversion/capital_reader.h>
 
+#include "blanks.h"
 #include "capital_rules.h"
 #include "read_tokens.h"
 
@@ -278,53 +279,28 @@ constexpr std::string_view kBiVariant = "幣";
     return Refusal(ReadError::NotCapital, 0);
 }
 
-// What people put around an amount that changes nothing of it: blanks (the
-// bytes 0 to 32 as Trim takes them, the no-break blank and the ideographic
-// blank U+3000) at either end, and a closing 。.
-constexpr std::string_view kIdeographicBlank = "\u3000";
-constexpr std::string_view kNoBreakBlank = "\u00a0";
+// What people put around an amount that changes nothing of it: blanks at
+// either end (blanks.h: the bytes 0 to 32 and the wide blanks), and a
+// closing 。.
 constexpr std::string_view kFullStop = "。";
-
-// The bytes of the blank that starts `text`; 0 when it starts otherwise.
-std::size_t blankAtStart(std::string_view text) {
-    if (text.empty())
-        return 0;
-    if (static_cast<unsigned char>(text.front()) <= 32)
-        return 1;
-    return text.starts_with(kIdeographicBlank) ? kIdeographicBlank.size()
-           : text.starts_with(kNoBreakBlank)   ? kNoBreakBlank.size()
-                                               : 0;
-}
-
-std::size_t blankAtEnd(std::string_view text) {
-    if (text.empty())
-        return 0;
-    if (static_cast<unsigned char>(text.back()) <= 32)
-        return 1;
-    return text.ends_with(kIdeographicBlank) ? kIdeographicBlank.size()
-           : text.ends_with(kNoBreakBlank)   ? kNoBreakBlank.size()
-                                             : 0;
-}
 
 // A blank inside the amount: what people type between words. The bill
 // rules leave no room inside a written amount, so it is refused with its
 // own reason rather than as a stray character.
 bool isInnerBlank(std::string_view text) {
-    const auto b = static_cast<unsigned char>(text.front());
-    return b == ' ' || (b >= '\t' && b <= '\r') || text.starts_with(kIdeographicBlank) ||
-           text.starts_with(kNoBreakBlank);
+    return blanks::BlankAt(text).size != 0;
 }
 
 // `text` without what surrounds the amount; `lead` counts the characters
 // taken from its start, so that positions still count from the text given.
 std::string_view withoutSurroundings(std::string_view text, std::size_t& lead) {
-    for (std::size_t bytes; (bytes = blankAtStart(text)) != 0; ++lead)
+    for (std::size_t bytes; (bytes = blanks::EdgeBlankAt(text)) != 0; ++lead)
         text.remove_prefix(bytes);
-    for (std::size_t bytes; (bytes = blankAtEnd(text)) != 0;)
+    for (std::size_t bytes; (bytes = blanks::EdgeBlankBefore(text)) != 0;)
         text.remove_suffix(bytes);
     if (text.ends_with(kFullStop)) {
         text.remove_suffix(kFullStop.size());
-        for (std::size_t bytes; (bytes = blankAtEnd(text)) != 0;)
+        for (std::size_t bytes; (bytes = blanks::EdgeBlankBefore(text)) != 0;)
             text.remove_suffix(bytes);
     }
     return text;

@@ -1,6 +1,7 @@
 #include <quenlith/sheet_amount.h>
 
 #include "amount_reading.h"
+#include "blanks.h"
 
 #include <quenlith/amount_field.h>
 #include <quenlith/amount_text.h>
@@ -44,11 +45,9 @@ Char charAt(const char* p, const char* end) {
         const char c = static_cast<char>(b0);
         if (c >= '0' && c <= '9')
             return {Kind::Digit, c, 1};
+        if (blanks::IsSpaceByte(c))
+            return {Kind::Blank, 0, 1, c == ' '};
         switch (c) {
-        case ' ':
-            return {Kind::Blank, 0, 1, true};
-        case '\t':
-            return {Kind::Blank, 0, 1};
         case '+':
         case '-':
             return {Kind::Sign, c, 1};
@@ -68,18 +67,14 @@ Char charAt(const char* p, const char* end) {
         }
     }
     const std::size_t left = static_cast<std::size_t>(end - p);
+    if (const blanks::Blank blank = blanks::WideBlankAt({p, left}); blank.size != 0)
+        return {Kind::Blank, 0, blank.size, blank.groupsDigits};
     if (b0 == 0xc2 && left >= 2 && static_cast<unsigned char>(p[1]) == 0xa5)
         return {Kind::Currency, 0, 2}; // ¥ U+00A5
-    if (b0 == 0xc2 && left >= 2 && static_cast<unsigned char>(p[1]) == 0xa0)
-        return {Kind::Blank, 0, 2, true}; // U+00A0, the no-break space
     if (left < 3)
         return {};
     const auto b1 = static_cast<unsigned char>(p[1]);
     const auto b2 = static_cast<unsigned char>(p[2]);
-    if (b0 == 0xe3 && b1 == 0x80 && b2 == 0x80)
-        return {Kind::Blank, 0, 3}; // U+3000
-    if (b0 == 0xe2 && b1 == 0x80 && b2 == 0xaf)
-        return {Kind::Blank, 0, 3, true}; // U+202F, the narrow no-break space
     if (b0 == 0xe5 && b1 == 0x85 && b2 == 0x83)
         return {Kind::Yuan, 0, 3}; // 元 U+5143
     if (b0 == 0xef && b1 == 0xbf && b2 == 0xa5)
@@ -286,19 +281,24 @@ SheetAmount refused(SheetError error) {
     return {0, false, error};
 }
 
-// The amount of the bare number "[-]digits[.digits]".
+// The amount of the bare number "[-]digits[.digits]", its digits read
+// once: exact on them, and through the double only where the window's
+// rounding of the double decides (past the second decimal, or out of range,
+// where a double's own limits give the window's refusals).
 SheetAmount amountOf(std::string_view number, Rounding rounding) {
-    if (rounding == Rounding::Digits) {
-        bool negative = false;
-        const auto fen = DecimalTextToFen(number, '.', negative);
-        // The full stop alone, which the window reads as 0.
-        if (!fen)
-            return {0, negative, SheetError::None};
+    bool negative = false;
+    const auto fen = DecimalTextToFen(number, '.', negative);
+    // The full stop alone, which the window reads as 0.
+    if (!fen)
+        return {0, negative, SheetError::None};
+    const std::size_t point = number.find('.');
+    const bool twoDecimals = point == std::string_view::npos || number.size() - point <= 3;
+    if (rounding == Rounding::Digits || (twoDecimals && *fen <= kMaxFen)) {
         if (*fen > kMaxFen)
             return refused(SheetError::OutOfRange);
         return {*fen, negative, SheetError::None};
     }
-    const detail::AmountReading reading = detail::ReadAmountText(number, '.');
+    const detail::AmountReading reading = detail::ReadAmountDouble(number, '.');
     switch (reading.error) {
     case AmountError::None:
         return {reading.fen, reading.negative, SheetError::None};

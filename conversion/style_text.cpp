@@ -2,6 +2,8 @@
 
 #include <quenlith/messages.h>
 
+#include "blanks.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -15,10 +17,11 @@ namespace {
 
 // The length of the separator at the start of `text`, 0 when none.
 std::size_t separatorAt(std::string_view text) {
-    const auto byte = static_cast<unsigned char>(text[0]);
-    if (byte <= 32 || byte == ',')
+    if (const std::size_t blank = blanks::EdgeBlankAt(text))
+        return blank;
+    if (text[0] == ',')
         return 1;
-    for (const std::string_view wide : {"\u3000", "，", "、"}) {
+    for (const std::string_view wide : {"，", "、"}) {
         if (text.starts_with(wide))
             return wide.size();
     }

@@ -254,8 +254,8 @@ Datum rmb_amount(PG_FUNCTION_ARGS) {
                                                              : ERRCODE_INVALID_TEXT_REPRESENTATION,
                       reading, capitals),
               input("rmb_amount", given));
-    char amount[kMaxFenTextBytes + 1];
-    amount[FormatFenTo(reading.fen, reading.negative, '.', amount)] = '\0';
+    char amount[kFenTextRoom];
+    *FenToText(reading.fen, reading.negative, '.', amount) = '\0';
     return DirectFunctionCall3(numeric_in, CStringGetDatum(amount), ObjectIdGetDatum(InvalidOid),
                                Int32GetDatum(-1));
 }

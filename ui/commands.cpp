@@ -1,7 +1,7 @@
 #include "commands.h"
 
-#include "conversion/amount_to_capitals.h"
-#include "platform/information.h"
+#include "amount_to_capitals.h"
+#include "information.h"
 #include <quenlith/amount_text.h>
 #include <quenlith/messages.h>
 
@@ -35,7 +35,7 @@ void Convert(FormView& form) {
     std::string result;
     try {
         const double amount = TextToAmount(form.Text(Field::Amount), form.DecimalSeparator());
-        AmountToCapitals(amount, result);
+        AmountToCapitals(amount, result, platform::ShowInformation);
         form.SetText(Field::Result, result);
     } catch (const EConvertError&) {
         refuse(form, texts::kNotANumber);

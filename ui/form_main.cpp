@@ -3,8 +3,8 @@
 #include "ui_form_main.h"
 
 #include "commands.h"
-#include "platform/qt/application.h"
-#include "platform/qt/clipboard.h"
+#include "qt/application.h"
+#include "qt/clipboard.h"
 #include <quenlith/amount_field.h>
 #include <quenlith/amount_text.h>
 #include <quenlith/sheet_amount.h>

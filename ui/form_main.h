@@ -3,7 +3,7 @@
 // form_main.ui; the handlers below carry its four commands.
 #pragma once
 
-#include "platform/qt/controls.h"
+#include "qt/controls.h"
 #include <quenlith/messages.h>
 
 #include <QIcon>

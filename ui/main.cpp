@@ -1,11 +1,11 @@
 // Quenlith: type an amount, press Enter, and its capital-numeral text is
 // shown, selected and on the clipboard.
+#include "display.h"
 #include "form_main.h"
-#include "platform/display.h"
-#include "platform/qt/application.h"
-#include "platform/qt/clipboard_keeper.h"
-#include "platform/qt/information_box.h"
-#include "platform/qt/startup.h"
+#include "qt/application.h"
+#include "qt/clipboard_keeper.h"
+#include "qt/information_box.h"
+#include "qt/startup.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -24,26 +24,8 @@ inline constexpr std::size_t kResultFieldMaxChars = 32767;
 // ends at LF or at CR, so "1\r2" gives "1"), without the bytes 0 to 32 at
 // both ends. Works on UTF-8 and UTF-16 alike; the view points into `text`.
 // Example: PasteLine(" 123.45\r\n6") == "123.45".
-template <typename Char>
-constexpr std::basic_string_view<Char> PasteLine(std::basic_string_view<Char> text) {
-    std::size_t end = 0;
-    while (end < text.size() && text[end] != Char('\n') && text[end] != Char('\r'))
-        ++end;
-    std::size_t first = 0;
-    const auto blank = [](Char c) { return static_cast<unsigned long>(c) <= 32; };
-    while (first < end && blank(text[first]))
-        ++first;
-    while (end > first && blank(text[end - 1]))
-        --end;
-    return text.substr(first, end - first);
-}
-
-constexpr std::string_view PasteLine(std::string_view text) {
-    return PasteLine<char>(text);
-}
-constexpr std::u16string_view PasteLine(std::u16string_view text) {
-    return PasteLine<char16_t>(text);
-}
+std::string_view PasteLine(std::string_view text);
+std::u16string_view PasteLine(std::u16string_view text);
 
 // Whether an insertion fits a field of `room` characters: `kept` characters
 // of the field stay (its text less the selection it replaces) and

@@ -1,5 +1,5 @@
-// Text routines for amounts, with no GUI toolkit: text to number, the "0.00"
-// formatting, trimming, and the one-byte decimal separator.
+// Text routines for amounts, with no GUI toolkit: text to number, fen to
+// text, the "0.00" rounding, trimming, and the one-byte decimal separator.
 #pragma once
 
 #include <cstddef>
@@ -37,37 +37,29 @@ public:
 // their sign.  Example: TextToAmount(" 123.45 ", '.') == 123.45.
 double TextToAmount(std::string_view text, char decimalSeparator);
 
-// The longest text FormatAmount can produce: every integer digit of the
-// largest double, sign, separator and two decimals.
-inline constexpr std::size_t kMaxAmountTextBytes = 320;
-
-// Writes `value` with the pattern "0.00": optional "-", every integer digit
-// (never an exponent), the separator, exactly two decimals. Rounds in two
-// steps: the exact value to 18 significant digits (ties to even), then the
-// magnitude up when the first digit after the second decimal is 5 to 9.
-// A value that rounds to zero is "0.00" whatever its sign; infinities and
-// NaN give "INF", "-INF" and "NAN".
-// Examples: 2.675 -> "2.67" (its double lies below the half), 0.125 -> "0.13".
-std::string FormatAmount(double value, char decimalSeparator);
-
-// The same into `out`, which must hold kMaxAmountTextBytes bytes; returns
-// the number of bytes written.
-std::size_t FormatAmountTo(double value, char decimalSeparator, char* out);
-
 // Room FenToText needs at its `out`: a sign and its eight-byte words, which
 // it stores whole although the text may be shorter.
 inline constexpr std::size_t kFenTextRoom = 1 + 3 * 8;
 
-// Writes an exact amount of fen below 10^16 as "-1680.32": "-" when
-// `negative` and the amount is not zero (as FormatFenTo), every integer digit without leading zeros
-// (at least one), the separator and two decimals, at `out`, which must have room for kFenTextRoom
-// bytes; returns the end of the text. What lies past the end within the room is overwritten with no
-// meaning. Examples: 168032 -> "1680.32", 5 -> "0.05", 0 -> "0.00".
+// At least the longest text FenToText writes: sign, twenty digits, separator.
+inline constexpr std::size_t kMaxFenTextBytes = 24;
+
+// Writes an exact amount of `fen` as "-1680.32": "-" when `negative` and the
+// amount is not zero, every integer digit without leading zeros (at least
+// one), the separator and two decimals, at `out`, which must have room for
+// kFenTextRoom bytes; returns the end of the text. What lies past the end
+// within the room is overwritten with no meaning. The one formatter of fen,
+// for the tool's bulk reading and for every other caller: amounts of 10^16
+// fen and more, which no capital text holds, take a slower road.
+// Examples: 168032 -> "1680.32", 5 -> "0.05", 0 -> "0.00".
 char* FenToText(std::uint64_t fen, bool negative, char decimalSeparator, char* out);
 
-// The "0.00" rounding of a magnitude below 10^13 as a count of hundredths,
-// without the text: RoundToFen(2.675) == 267, RoundToFen(9999999999999.996)
-// == 1000000000000000. std::nullopt for 10^13 and more, NaN and infinity.
+// The window's "0.00" rounding of a magnitude below 10^13, as a count of
+// hundredths: the exact value of the double to 18 significant digits (ties
+// to even), then the magnitude up when the first digit after the second
+// decimal is 5 to 9. RoundToFen(2.675) == 267 (its double lies below the
+// half), RoundToFen(0.125) == 13, RoundToFen(9999999999999.996) ==
+// 1000000000000000. std::nullopt for 10^13 and more, NaN and infinity.
 std::optional<std::uint64_t> RoundToFen(double magnitude);
 
 // The two-decimal rounding of spreadsheets, ROUND(x;2), as a count of
@@ -101,15 +93,6 @@ std::optional<std::uint64_t> PlainTextToFen(std::string_view text, char decimalS
 // Example: DecimalTextToFen("-1409.505", '.', negative) == 140951, negative.
 std::optional<std::uint64_t> DecimalTextToFen(std::string_view text, char decimalSeparator,
                                               bool& negative);
-
-// The longest text FormatFenTo writes: sign, twenty digits, separator.
-inline constexpr std::size_t kMaxFenTextBytes = 24;
-
-// An exact amount of `fen` with two decimals, as the tool and the reader
-// print it: FormatFenTo(168032, true, '.', out) writes "-1680.32". "-" only
-// before an amount that is not zero. `out` holds kMaxFenTextBytes bytes;
-// returns the number of bytes written.
-std::size_t FormatFenTo(std::uint64_t fen, bool negative, char decimalSeparator, char* out);
 
 // The text without the bytes 0 to 32 at both ends; other bytes, also
 // multi-byte blanks such as U+3000, stay.

@@ -47,9 +47,10 @@ struct SheetAmount {
 // with at most one sign, the parentheses of accounting counting as a minus
 // and the minus after the number as some accounting systems export it.
 // The currency is ¥, ￥, or the code RMB or CNY in any case (as is the code
-// after the number); at most one code. Blanks are spaces, tabs, U+00A0,
-// U+202F and U+3000; the number is the grammar of TextToAmount without the
-// exponent, where the digits and the full stop may also be full width
+// after the number); at most one code. Blanks are spaces, tabs, LF, VT,
+// FF, CR, U+00A0, U+202F and U+3000; the number is the grammar of
+// TextToAmount without the exponent, where the digits and the full stop
+// may also be full width
 // (０-９, ．), and its integer digits may be grouped by threes with "," or
 // "，", or with one blank (U+0020, U+00A0 or U+202F), the same throughout:
 // 1,234,567 and 1 234 567 (a leading group of one to three digits, not

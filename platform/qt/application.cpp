@@ -1,9 +1,9 @@
 #include "application.h"
 
-#include "platform/error_text.h"
-#include "platform/qt/clipboard_keeper.h"
-#include "platform/qt/fonts.h"
-#include "platform/qt/outside_destruction.h"
+#include "clipboard_keeper.h"
+#include "error_text.h"
+#include "fonts.h"
+#include "outside_destruction.h"
 #include <quenlith/amount_text.h>
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "information_box.h"
 
-#include "platform/information.h"
-#include "platform/qt/application.h"
+#include "application.h"
+#include "information.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #include "startup.h"
 
-#include "platform/display.h"
+#include "display.h"
 
 #include <QByteArray>
 #include <QString>

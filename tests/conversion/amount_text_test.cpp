@@ -245,7 +245,7 @@ TEST(FenToText, WritesEveryIntegerDigitAndTwoDecimals) {
         const char* text;
     } cases[] = {
         {0, false, "0.00"},
-        {0, true, "0.00"}, // zero has no sign, as FormatFenTo writes it
+        {0, true, "0.00"}, // zero has no sign, as the check writes it
         {5, false, "0.05"},
         {50, true, "-0.50"},
         {100, false, "1.00"},
@@ -255,25 +255,26 @@ TEST(FenToText, WritesEveryIntegerDigitAndTwoDecimals) {
         {100000000, false, "1000000.00"},
         {999999999999999, true, "-9999999999999.99"},
         {9999999999999999, false, "99999999999999.99"},
+        // Beyond what capitals hold, as the C interface's amount text takes them.
+        {10000000000000000, true, "-100000000000000.00"},
+        {10000000000000005, false, "100000000000000.05"},
+        {18446744073709551615u, true, "-184467440737095516.15"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
         EXPECT_EQ(fenText(c.fen, c.negative), c.text) << c.fen;
-        // The fast road and the general formatter write one text.
-        char general[quenlith::kMaxFenTextBytes];
-        EXPECT_EQ(std::string(general, quenlith::FormatFenTo(c.fen, c.negative, '.', general)),
-                  c.text)
-            << c.fen;
-    }
+    EXPECT_EQ(fenText(18446744073709551615u, false, ','), "184467440737095516,15");
     EXPECT_EQ(fenText(123456, false, ','), "1234,56");
 }
 
 TEST(FenToText, AgreesWithPrintfAtEveryLength) {
     std::mt19937_64 random(5);
     for (int i = 0; i < 200000; ++i) {
+        // 1 to 19 digits, or any 64-bit amount.
+        const int length = 1 + i % 20;
         std::uint64_t bound = 10;
-        for (int digits = 1; digits < 1 + i % 16; ++digits)
+        for (int digits = 1; digits < length && length < 20; ++digits)
             bound *= 10;
-        const std::uint64_t fen = random() % bound;
+        const std::uint64_t fen = length == 20 ? random() : random() % bound;
         char expected[32];
         std::snprintf(expected, sizeof expected, "%s%llu.%02llu", i % 3 || fen == 0 ? "" : "-",
                       static_cast<unsigned long long>(fen / 100),

@@ -1,5 +1,4 @@
-#include "conversion/amount_to_capitals.h"
-#include "platform/information.h"
+#include "amount_to_capitals.h"
 #include <quenlith/conversion/capital_amount.h>
 
 #include <gtest/gtest.h>
@@ -185,23 +184,20 @@ TEST(CapitalText, RefusesTenTrillionAndAbove) {
         EXPECT_FALSE(CapitalsOf(amount).has_value()) << "amount " << amount;
 }
 
-class AmountToCapitalsTest : public ::testing::Test {
-protected:
+TEST(AmountToCapitalsTest, RefusalKeepsResultAndShowsRangeMessage) {
     std::vector<std::string> messages;
-    quenlith::platform::ScopedInformationBox box{
-        [this](std::string_view message) { messages.emplace_back(message); }};
-};
-
-TEST_F(AmountToCapitalsTest, RefusalKeepsResultAndShowsRangeMessage) {
+    const quenlith::InformationHook box = [&](std::string_view message) {
+        messages.emplace_back(message);
+    };
     std::string result = "kept";
-    AmountToCapitals(10000000000000, result);
+    AmountToCapitals(10000000000000, result, box);
     EXPECT_FALSE(quenlith::ConvertOK);
     EXPECT_EQ(result, "kept");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "系统提示：本软件只能将小于十万亿元的小写金额转换为大写");
 
     // An accepted amount sets the flag back and shows nothing.
-    AmountToCapitals(123.45, result);
+    AmountToCapitals(123.45, result, box);
     EXPECT_TRUE(quenlith::ConvertOK);
     EXPECT_EQ(result, "壹佰贰拾叁圆肆角伍分");
     EXPECT_EQ(messages.size(), 1u);

@@ -360,6 +360,7 @@ TEST(CapitalReading, ReadsTheWorkedExamplesInEveryAllowedForm) {
         {"\u3000\u3000人民币贰佰元整 。\u3000", 20000, false},
         {" \t壹圆整\r\n", 100, false},
         {"\u00a0零圆零壹分。", 1, false},
+        {"\u202f壹圆整\u202f", 100, false}, // the narrow no-break blank, as figures take it
         {"玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖圆玖角玖分", 999999999999999, false},
     };
     for (const Accepted& c : cases) {
@@ -459,6 +460,7 @@ TEST(CapitalReading, RefusesWhatNoStyleWritesAndSaysWhereAndWhy) {
         {"壹圆 整", ReadError::InnerBlank, 3, "大写金额中间不能留空白"},
         {"\u3000壹佰\u3000圆整", ReadError::InnerBlank, 4, "大写金额中间不能留空白"},
         {"壹圆\t整", ReadError::InnerBlank, 3, "大写金额中间不能留空白"},
+        {"壹圆\u202f整", ReadError::InnerBlank, 3, "大写金额中间不能留空白"},
         // zeros
         {"壹仟玖圆整", ReadError::MissingZero, 3, "缺少“零”"},
         {"壹万陆仟肆佰零玖圆贰分", ReadError::MissingZero, 10, "缺少“零”"},

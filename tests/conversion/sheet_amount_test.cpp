@@ -38,6 +38,7 @@ TEST(ReadSheetAmount, ReadsTheFormsSpreadsheetsWrite) {
         {"１，２３４．５", 123450, false},
         {"－１２", 1200, true},
         {"  1,234.56\t", 123456, false},
+        {"\n¥\v5\f\r", 500, false}, // line ends are blanks, as around capitals
         {"\xe3\x80\x80"
          "1,234.56"
          "\xe3\x80\x80",
@@ -159,6 +160,10 @@ TEST(ReadSheetAmount, RefusesWhatIsAmbiguousWithItsReason) {
         {"0 123", SheetError::Separator},
         {"1  234", SheetError::NotANumber},
         {"1\t234", SheetError::NotANumber},
+        {"1\n234", SheetError::NotANumber}, // only the space and the no-break ones group
+        {"\x01"
+         "5",
+         SheetError::NotANumber}, // a control byte is trimmed by the tool, not read as a blank
         {"12元元", SheetError::NotANumber},
         {"元12", SheetError::NotANumber},
         {"E5", SheetError::NotANumber},

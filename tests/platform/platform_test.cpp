@@ -1,5 +1,5 @@
-#include "platform/display.h"
-#include "platform/error_text.h"
+#include "display.h"
+#include "error_text.h"
 
 #include <quenlith/messages.h>
 

@@ -3,7 +3,7 @@
 // any toolkit. The Qt and Win32 windows only draw what these decide.
 #include "commands.h"
 
-#include "platform/information.h"
+#include "information.h"
 #include <quenlith/conversion/capital_amount.h>
 #include <quenlith/messages.h>
 

@@ -2,10 +2,10 @@
 // of one conversion, bad input, paste, copy, clear, keyboard, the status
 // line, the boxes and failures.
 #include "form_main.h"
-#include "platform/information.h"
-#include "platform/qt/application.h"
-#include "platform/qt/clipboard.h"
-#include "platform/qt/information_box.h"
+#include "information.h"
+#include "qt/application.h"
+#include "qt/clipboard.h"
+#include "qt/information_box.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "form_main.h"
 
+#include "error_text.h"
 #include "form_layout.h"
-#include "platform/error_text.h"
 #include "resource.h"
 #include <quenlith/amount_field.h>
 #include <quenlith/amount_text.h>

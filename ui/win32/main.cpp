@@ -1,7 +1,7 @@
 // Quenlith on Windows: type an amount, press Enter, and its capital-numeral
 // text is shown, selected and on the clipboard.
 #include "form_main.h"
-#include "platform/information.h"
+#include "information.h"
 #include "resource.h"
 
 #include <commctrl.h>

@@ -29,12 +29,6 @@ constexpr std::string_view CapitalChar(int k) {
     return CapitalTable.substr(static_cast<std::size_t>(k - 1) * 3, 3);
 }
 
-// `whenTrue` when `condition` holds, otherwise `whenFalse`.
-constexpr std::string_view ChooseStr(bool condition, std::string_view whenTrue,
-                                     std::string_view whenFalse) {
-    return condition ? whenTrue : whenFalse;
-}
-
 inline constexpr std::string_view kRangeMessage = texts::kOutOfRange;
 
 // Room for the longest capital text, three bytes a character: 人民币 and 负,
@@ -45,7 +39,7 @@ using CapitalBuffer = std::array<char, kMaxCapitalBytes>;
 
 // The capital text of `amount`, or std::nullopt when the amount is refused:
 // its magnitude rounds to 10000000000000.00 or more, or it is not finite.
-// Rounds to two decimals as FormatAmount does; an amount that rounds to
+// Rounds to two decimals as RoundToFen does; an amount that rounds to
 // zero gives 零 (零圆整 in the zero-yuan style), a negative one 负 and the
 // text of its magnitude.
 // Example: CapitalsOf(100001000) == "壹亿壹仟圆整".

@@ -3,7 +3,7 @@
 // A text is accepted exactly when some CapitalStyle writes it for some
 // amount below ten trillion yuan, with any subset of the optional 零, up to
 // what people put around and into it that changes nothing: blanks at either
-// end (the bytes 0 to 32, U+00A0 and the ideographic U+3000), a closing 。,
+// end (the bytes 0 to 32, U+00A0, U+202F and the ideographic U+3000), a closing 。,
 // and the traditional and variant forms 貳 參 叄 陸 億 萬 圓 負 幣, read as
 // 贰 叁 叁 陆 亿 万 圆 负 币. Zero is 零, or 零圆整 and its 元 and 正 forms
 // (the zero-yuan style). Everything else is refused with the position of

@@ -1,9 +1,10 @@
 // A writing style written as text, the one grammar every front end takes:
 // the tool's --style, the page, the C interface, the Python module.
 //
-// A style is a list of words in any order, separated by blanks (space, tab,
-// U+3000) or commas (, ， 、). The empty text is the window's style: 圆, 整,
-// no prefix, no optional 零, 整 after 角. The words:
+// A style is a list of words in any order, separated by blanks (the bytes
+// 0 to 32, U+00A0, U+202F, U+3000) or commas (, ， 、). The empty text is
+// the window's style: 圆, 整, no prefix, no optional 零, 整 after 角. The
+// words:
 //
 //   圆 | 元          the unit
 //   整 | 正          the closing word

@@ -1,18 +1,17 @@
 #include "amount_to_capitals.h"
 
-#include "platform/information.h"
 #include <quenlith/conversion/capital_amount.h>
 
 namespace quenlith {
 
 bool ConvertOK = false;
 
-void AmountToCapitals(double amount, std::string& result) {
+void AmountToCapitals(double amount, std::string& result, const InformationHook& showInformation) {
     CapitalBuffer buffer;
     const auto text = CapitalsOf(amount, buffer);
     if (!text) {
         ConvertOK = false;
-        platform::ShowInformation(kRangeMessage);
+        showInformation(kRangeMessage);
         return;
     }
     ConvertOK = true;
