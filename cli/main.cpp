@@ -71,9 +71,11 @@ int quenlith::cli::Main(std::span<const char* const> arguments) {
     StartTranslations("quenlith", QUENLITH_LOCALEDIR);
     const Command command = ParseCommandLine(arguments);
     switch (command.action) {
-    case Command::Action::Help:
-        std::fwrite(Usage().data(), 1, Usage().size(), stdout);
+    case Command::Action::Help: {
+        const std::string usage = Usage();
+        std::fwrite(usage.data(), 1, usage.size(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     case Command::Action::Version:
         std::printf("quenlith-cli %s\n", QUENLITH_VERSION);
         return std::fflush(stdout) == 0 ? 0 : 1;

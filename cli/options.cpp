@@ -1,9 +1,13 @@
 #include "options.h"
 #include "i18n.h"
 
+#include <quenlith/conversion/capital_amount.h>
 #include <quenlith/conversion/style_text.h>
 
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace quenlith::cli {
 
@@ -37,8 +41,9 @@ std::string styled(Options& options, std::string_view name) {
     return {};
 }
 
-// Every option but --help, --version and "--". A new option is one row here
-// and, where it needs one, a check in ParseCommandLine's last step.
+// Every option but --help, --version, "--" and the style's own options
+// (below). A new option is one row here and, where it needs one, a check in
+// ParseCommandLine's last step.
 constexpr std::array kOptions = {
     OptionSpec{"--read", false,
                [](Options& o, std::string_view name, std::string_view) {
@@ -106,47 +111,54 @@ constexpr std::array kOptions = {
             o.style = parsing.style;
             return styled(o, name);
         }},
-    OptionSpec{"--unit", true,
-               [](Options& o, std::string_view name, std::string_view unit) {
-                   if (unit != "圆" && unit != "元")
-                       return quoted("invalid unit '%s' (use 圆 or 元)", unit);
-                   o.style.unit = unit == "圆" ? Unit::Formal : Unit::Common;
-                   return styled(o, name);
-               }},
-    OptionSpec{"--whole", true,
-               [](Options& o, std::string_view name, std::string_view whole) {
-                   if (whole != "整" && whole != "正")
-                       return quoted("invalid closing word '%s' (use 整 or 正)", whole);
-                   o.style.whole = whole == "整" ? Whole::Whole : Whole::Exact;
-                   return styled(o, name);
-               }},
-    OptionSpec{"--prefix", false,
-               [](Options& o, std::string_view name, std::string_view) {
-                   o.style.prefix = true;
-                   return styled(o, name);
-               }},
-    OptionSpec{"--all-zeros", false,
-               [](Options& o, std::string_view name, std::string_view) {
-                   o.style.zeros = OptionalZeros::All;
-                   return styled(o, name);
-               }},
-    OptionSpec{"--no-whole-after-jiao", false,
-               [](Options& o, std::string_view name, std::string_view) {
-                   o.style.wholeAfterJiao = false;
-                   return styled(o, name);
-               }},
     OptionSpec{"--window-rounding", false,
                [](Options& o, std::string_view name, std::string_view) {
                    o.rounding = Rounding::Window;
                    o.roundingOption = name;
                    return std::string();
                }},
-    OptionSpec{"--zero-yuan", false,
-               [](Options& o, std::string_view name, std::string_view) {
-                   o.style.zeroYuan = true;
-                   return styled(o, name);
-               }},
 };
+
+// The words of the core's word table that the style option `name` sets:
+// one for an option that sets its word alone (--prefix), the rivals it
+// chooses between for one that takes a value (--unit 圆|元); none when
+// `name` is no style option.
+std::vector<std::string_view> styleOptionWords(std::string_view name) {
+    std::vector<std::string_view> words;
+    if (!name.starts_with("--"))
+        return words;
+    for (const StyleWord& word : StyleWords())
+        if (!word.option.empty() && word.option == name.substr(2))
+            words.push_back(word.text);
+    return words;
+}
+
+// A value that is none of the rival words a style option chooses between.
+std::string badStyleValue(std::string_view name, std::string_view value,
+                          const std::vector<std::string_view>& words) {
+    static constexpr std::pair<std::string_view, const char*> kComplaints[] = {
+        {"--unit", N_("invalid unit '%s' (use %s or %s)")},
+        {"--whole", N_("invalid closing word '%s' (use %s or %s)")},
+    };
+    for (const auto& [option, complaint] : kComplaints)
+        if (option == name)
+            return Fill(Tr(complaint), {value, words[0], words[1]});
+    return Fill(Tr("invalid value '%s' for %s (use %s or %s)"), {value, name, words[0], words[1]});
+}
+
+// The style option `name` with `value` ("" for one without), applied over
+// the style so far; an error text, empty when the value is good.
+std::string applyStyleOption(Options& options, std::string_view name, std::string_view value,
+                             const std::vector<std::string_view>& words) {
+    std::string_view word = words[0];
+    if (words.size() > 1) {
+        if (std::find(words.begin(), words.end(), value) == words.end())
+            return badStyleValue(name, value, words);
+        word = value;
+    }
+    options.style = ParseStyle(word, options.style).style;
+    return styled(options, name);
+}
 
 Command usage(std::string error) {
     Command command;
@@ -184,10 +196,13 @@ Command ParseCommandLine(std::span<const char* const> arguments) {
         for (const OptionSpec& candidate : kOptions)
             if (candidate.name == name && (candidate.takesValue || name == arg))
                 spec = &candidate;
-        if (!spec)
+        const std::vector<std::string_view> words =
+            spec ? std::vector<std::string_view>() : styleOptionWords(name);
+        const bool takesValue = spec ? spec->takesValue : words.size() > 1;
+        if (!spec && (words.empty() || (!takesValue && name != arg)))
             return usage(quoted("unknown option '%s'", arg));
         std::string_view value;
-        if (spec->takesValue) {
+        if (takesValue) {
             if (name != arg)
                 value = arg.substr(name.size() + 1);
             else if (i + 1 == arguments.size())
@@ -195,7 +210,9 @@ Command ParseCommandLine(std::span<const char* const> arguments) {
             else
                 value = arguments[++i];
         }
-        if (std::string error = spec->apply(options, name, value); !error.empty())
+        std::string error = spec ? spec->apply(options, name, value)
+                                 : applyStyleOption(options, name, value, words);
+        if (!error.empty())
             return usage(std::move(error));
     }
     if (options.mode == Mode::Read && !options.styleOption.empty())
@@ -237,21 +254,17 @@ const char* const kUsage =
        "RMB 1,234.56  1234.56 CNY  5-  1 234.56, blanks around. Digits past the\n"
        "second decimal round half away from zero: 1.005 gives 壹圆零壹分.\n"
        "\n"
-       "Writing styles, combinable (the default is 壹佰圆伍角整):\n"
-       "      --style WORDS          the whole style in words: --style '元 正 人民币'\n"
-       "      --unit 圆|元           the currency unit (also --unit=元)\n"
-       "      --whole 整|正          the closing word (also --whole=正)\n"
-       "      --prefix               write 人民币 before the amount\n"
-       "      --all-zeros            write every optional 零 (壹拾万零柒仟圆零伍角叁分)\n"
-       "      --no-whole-after-jiao  no closing word after 角 (壹仟肆佰零玖圆伍角)\n"
-       "      --zero-yuan            write 零圆 below one yuan (零圆伍角整, 0 as 零圆整)\n"
+       "Writing styles (the default is 壹佰圆伍角整):\n"
+       "      --style WORDS          the whole style in words, in any order,\n"
+       "                             separated by blanks or commas:\n"
+       "                             --style '元 正 人民币'; it sets every part of\n"
+       "                             the style, the options after it change one\n"
+       "The words, the option that sets each alone (also as --unit=元), and what\n"
+       "it writes:\n"
+       "%s"
        "      --window-rounding      round past two decimals as the window does, on the\n"
        "                             amount's double (2.675 gives 贰圆陆角柒分), not\n"
        "                             half away from zero on the digits (贰圆陆角捌分)\n"
-       "The words of --style, in any order, separated by blanks or commas:\n"
-       "圆 or 元, 整 or 正, 人民币, 零 (every optional 零; or one by one 亿零 万零\n"
-       "圆零), 角无整 (no closing word after 角), 零圆 or 零元 (as --zero-yuan).\n"
-       "--style sets every part of the style; the options after it change one.\n"
        "\n"
        "      --read         read capital texts: 人民币壹仟陆佰捌拾元零叁角贰分 gives\n"
        "                     1680.32; any style is read, also the forms 貳陸億萬圓\n"
@@ -306,8 +319,68 @@ const char* const kUsage =
        "          quenlith-cli --csv 2 --header < bank.csv > bank-capitals.csv\n"
        "          quenlith-cli --encoding GB18030 < amounts-gb.txt\n");
 
-std::string_view Usage() {
-    return Tr(kUsage);
+namespace {
+
+// Columns on a terminal: two for a character of the CJK blocks (three bytes
+// of UTF-8 and more), one for any other.
+std::size_t columnsOf(std::string_view text) {
+    std::size_t columns = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        columns += byte < 0x80 ? 1 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
+    }
+    return columns;
+}
+
+// A line for each word of the core's word table: its spellings, the option
+// that sets it alone, and the capitals of its example in its style alone.
+std::string styleWordLines() {
+    struct Line {
+        std::string_view word; // the one its other spellings name
+        std::string words, option, example;
+    };
+    std::vector<Line> lines;
+    for (const StyleWord& word : StyleWords()) {
+        if (!word.sameAs.empty()) {
+            for (Line& line : lines)
+                if (line.word == word.sameAs)
+                    (line.words += ' ') += word.text;
+            continue;
+        }
+        Line line{word.text, std::string(word.text), {}, std::string(word.example)};
+        if (!word.option.empty()) {
+            line.option = "--" + std::string(word.option);
+            if (styleOptionWords(line.option).size() > 1)
+                (line.option += ' ') += word.text;
+        }
+        CapitalBuffer buffer;
+        const CapitalWriting written =
+            CapitalsOfDecimal(word.example, '.', ParseStyle(word.text).style, buffer);
+        (line.example += ": ") += written.capitals;
+        lines.push_back(std::move(line));
+    }
+    std::size_t wordColumns = 0, optionColumns = 0;
+    for (const Line& line : lines) {
+        wordColumns = std::max(wordColumns, columnsOf(line.words) + 2);
+        optionColumns = std::max(optionColumns, columnsOf(line.option) + 2);
+    }
+    std::string text;
+    for (const Line& line : lines) {
+        text += "  ";
+        text += line.words;
+        text.append(wordColumns - columnsOf(line.words), ' ');
+        text += line.option;
+        text.append(optionColumns - columnsOf(line.option), ' ');
+        text += line.example;
+        text += '\n';
+    }
+    return text;
+}
+
+} // namespace
+
+std::string Usage() {
+    return Fill(Tr(kUsage), {styleWordLines()});
 }
 
 } // namespace quenlith::cli

@@ -71,6 +71,6 @@ struct Command {
 Command ParseCommandLine(std::span<const char* const> arguments);
 
 // The text of --help, translated.
-std::string_view Usage();
+std::string Usage();
 
 } // namespace quenlith::cli

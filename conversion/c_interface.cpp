@@ -138,6 +138,7 @@ CapitalStyle styleOf(unsigned bits) {
         .zeros = static_cast<OptionalZeros>((bits & QUENLITH_ZEROS_ALL) / QUENLITH_ZERO_YI),
         .wholeAfterJiao = (bits & QUENLITH_NO_WHOLE_AFTER_JIAO) == 0,
         .zeroYuan = (bits & QUENLITH_ZERO_YUAN) != 0,
+        .traditional = (bits & QUENLITH_TRADITIONAL) != 0,
     };
 }
 
@@ -148,7 +149,7 @@ unsigned bitsOf(const CapitalStyle& style) {
            bit(style.prefix, QUENLITH_PREFIX) |
            static_cast<unsigned>(style.zeros) * QUENLITH_ZERO_YI |
            bit(!style.wholeAfterJiao, QUENLITH_NO_WHOLE_AFTER_JIAO) |
-           bit(style.zeroYuan, QUENLITH_ZERO_YUAN);
+           bit(style.zeroYuan, QUENLITH_ZERO_YUAN) | bit(style.traditional, QUENLITH_TRADITIONAL);
 }
 
 // What a reading found, for the caller's `reading` when it gave one.

@@ -12,15 +12,17 @@ namespace quenlith {
 
 namespace {
 
-std::string_view render(const rules::TokenRow& row, CapitalBuffer& buffer) {
+std::string_view render(const rules::TokenRow& row, const CapitalStyle& style,
+                        CapitalBuffer& buffer) {
+    const auto& glyphs = style.traditional ? rules::kTraditionalGlyphBytes : rules::kGlyphBytes;
     // Four bytes copied, three kept: one load and one store a character,
     // with no call. The last character is copied exactly.
     char* out = buffer.data();
     const std::uint8_t* token = row.data();
     const std::uint8_t* const last = token + row.size() - 1;
     for (; token < last; ++token, out += 3)
-        std::memcpy(out, rules::kGlyphBytes[*token].data(), 4);
-    std::memcpy(out, rules::kGlyphBytes[*token].data(), 3);
+        std::memcpy(out, glyphs[*token].data(), 4);
+    std::memcpy(out, glyphs[*token].data(), 3);
     return {buffer.data(), static_cast<std::size_t>(out + 3 - buffer.data())};
 }
 
@@ -32,7 +34,7 @@ std::optional<std::string_view> CapitalsOfFen(std::uint64_t fen, bool negative,
         return std::nullopt;
     rules::TokenRow row;
     rules::WriteTokens(fen, negative, style, false, row);
-    return render(row, buffer);
+    return render(row, style, buffer);
 }
 
 std::optional<std::string_view> CapitalsOf(double amount, const CapitalStyle& style,

@@ -9,6 +9,7 @@
 #include "capital_rules.h"
 #include "read_tokens.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -67,8 +68,9 @@ struct FastTable {
     std::array<std::uint32_t, kSlotCount> key;
     std::array<std::uint32_t, kSlotCount> token;
     // kCommon for 元, kExactFlag for 正, kYuanFlag for 圆 and 元, kJiaoFlag
-    // for 角; kAfterYi, kAfterWan, kAfterYuan for 亿, 万, 圆 and 元, which
-    // count only where 零 follows.
+    // for 角, kTraditionalForm for a traditional or variant form, kSimplified
+    // for a character whose token has one (贰, 万...); kAfterYi, kAfterWan,
+    // kAfterYuan for 亿, 万, 圆 and 元, which count only where 零 follows.
     std::array<std::uint32_t, kSlotCount> seen;
     // What of the next character's `seen` counts: all after 零, otherwise
     // only the flags.
@@ -83,7 +85,10 @@ constexpr unsigned kCommon = 1;
 constexpr unsigned kExactFlag = 2;
 constexpr unsigned kYuanFlag = 32;
 constexpr unsigned kJiaoFlag = 64;
-constexpr unsigned kFlags = kCommon | kExactFlag | kYuanFlag | kJiaoFlag;
+constexpr unsigned kTraditionalForm = 128;
+constexpr unsigned kSimplified = 256;
+constexpr unsigned kFlags =
+    kCommon | kExactFlag | kYuanFlag | kJiaoFlag | kTraditionalForm | kSimplified;
 constexpr unsigned kAfterYi = 4;
 constexpr unsigned kAfterWan = 8;
 constexpr unsigned kAfterYuan = 16;
@@ -124,6 +129,14 @@ constexpr FastTable kFast = [] {
                         : t == rules::kYi   ? kAfterYi
                         : t == rules::kWan  ? kAfterWan
                                             : 0);
+        if (t < rules::kGlyphCount) {
+            const bool hasForm =
+                std::any_of(rules::kTraditional.begin(), rules::kTraditional.end(),
+                            [t](const rules::Alias& alias) { return alias.token == t; });
+            fast.seen[s] |= slot.key != rules::detail::keyOf(rules::kGlyphs[t]) ? kTraditionalForm
+                            : hasForm                                           ? kSimplified
+                                                                                : 0;
+        }
         fast.keepNext[s] = t == 0 ? ~0u : kFlags;
     }
     fast.powers[0] = 1;
@@ -224,6 +237,13 @@ constexpr std::string_view kBiVariant = "幣";
     r.style.whole = (seen & kExactFlag) != 0 ? Whole::Exact : Whole::Whole;
     r.style.wholeAfterJiao = t[n - 1] != rules::kJiao;
     r.style.zeroYuan = ((seen & kYuanFlag) != 0) & (fen < 100);
+    // 繁体 when every character that has a traditional form is written in
+    // it; a text that mixes the two sets is in no style, and reads as the
+    // simplified one.
+    const bool prefixTraditional = prefix && text.substr(kPrefixStart.size(), 3) == kBiVariant;
+    const unsigned prefixForm = prefix ? (prefixTraditional ? kTraditionalForm : kSimplified) : 0;
+    r.style.traditional =
+        ((seen | prefixForm) & (kTraditionalForm | kSimplified)) == kTraditionalForm;
     // Which optional 零 the text has, guessed from the 零 that stand right
     // after 亿, 万 and 圆 (after 亿 it is the 万 place's when the 万 group is
     // zero and so not written), where the amount lets that 零 be optional:

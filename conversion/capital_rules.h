@@ -80,7 +80,8 @@ inline constexpr auto kGlyphBytes = [] {
 }();
 
 // The traditional and variant forms people write, read as the token beside
-// them; never written.
+// them. The first form of a token is the one the traditional style writes
+// (參, not the variant 叄).
 struct Alias {
     std::string_view glyph;
     Token token;
@@ -96,6 +97,20 @@ inline constexpr std::array<Alias, 9> kTraditional = {{
     {"負", kNegative},
     {"幣", kBi},
 }};
+
+// kGlyphBytes with the traditional style's forms.
+inline constexpr auto kTraditionalGlyphBytes = [] {
+    auto bytes = kGlyphBytes;
+    std::array<bool, kGlyphCount> replaced{};
+    for (const Alias& alias : kTraditional) {
+        if (replaced[alias.token])
+            continue;
+        replaced[alias.token] = true;
+        for (std::size_t b = 0; b < 3; ++b)
+            bytes[alias.token][b] = alias.glyph[b];
+    }
+    return bytes;
+}();
 
 // The longest row of tokens the writer makes, optional 零 included.
 inline constexpr std::size_t kMaxTokens = kMaxCapitalBytes / 3;

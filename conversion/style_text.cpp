@@ -46,28 +46,52 @@ enum class Word : std::uint8_t {
     ZeroUnits,
     NoWholeAfterJiao,
     ZeroYuan,
+    Traditional,
 };
 
+// The word table: every spelling of every word, with what the tool offers
+// for it (StyleWord). Spellings of one word follow it.
+struct Row {
+    Word word;
+    StyleWord entry;
+};
+
+constexpr Row kWords[] = {
+    {Word::Formal, {"圆", "", "unit", "100"}},
+    {Word::Common, {"元", "", "unit", "100"}},
+    {Word::Whole, {"整", "", "whole", "100"}},
+    {Word::Exact, {"正", "", "whole", "100"}},
+    {Word::Prefix, {"人民币", "", "prefix", "100"}},
+    {Word::AllZeros, {"零", "", "all-zeros", "107000.53"}},
+    {Word::ZeroYi, {"亿零", "", "", "1010000000"}},
+    {Word::ZeroWan, {"万零", "", "", "107000.53"}},
+    {Word::ZeroUnits, {"圆零", "", "", "100.5"}},
+    {Word::ZeroUnits, {"元零", "圆零", "", "100.5"}},
+    {Word::NoWholeAfterJiao, {"角无整", "", "no-whole-after-jiao", "1409.5"}},
+    {Word::ZeroYuan, {"零圆", "", "zero-yuan", "0.5"}},
+    {Word::ZeroYuan, {"零元", "零圆", "", "0.5"}},
+    {Word::Traditional, {"繁体", "", "", "123.45"}},
+};
+
+// What the parser looks a word up in, and what front ends are handed: both
+// drawn from the table at compile time, so that a program that never asks
+// for the tool's columns does not carry them.
 struct Spelling {
     std::string_view text;
     Word word;
 };
-
-constexpr Spelling kWords[] = {
-    {"圆", Word::Formal},
-    {"元", Word::Common},
-    {"整", Word::Whole},
-    {"正", Word::Exact},
-    {"人民币", Word::Prefix},
-    {"零", Word::AllZeros},
-    {"亿零", Word::ZeroYi},
-    {"万零", Word::ZeroWan},
-    {"圆零", Word::ZeroUnits},
-    {"元零", Word::ZeroUnits},
-    {"角无整", Word::NoWholeAfterJiao},
-    {"零圆", Word::ZeroYuan},
-    {"零元", Word::ZeroYuan},
-};
+constexpr auto kSpellings = [] {
+    std::array<Spelling, std::size(kWords)> spellings{};
+    for (std::size_t i = 0; i < std::size(kWords); ++i)
+        spellings[i] = {kWords[i].entry.text, kWords[i].word};
+    return spellings;
+}();
+constexpr auto kEntries = [] {
+    std::array<StyleWord, std::size(kWords)> entries{};
+    for (std::size_t i = 0; i < std::size(kWords); ++i)
+        entries[i] = kWords[i].entry;
+    return entries;
+}();
 
 // The word that `word` conflicts with, "" for words that conflict with none.
 std::string_view rivalOf(std::string_view word) {
@@ -116,9 +140,10 @@ private:
 
 } // namespace
 
-StyleParsing ParseStyle(std::string_view text) noexcept {
+StyleParsing ParseStyle(std::string_view text, const CapitalStyle& base) noexcept {
     StyleParsing result;
     CapitalStyle& style = result.style;
+    style = base;
     std::string_view unitWord, wholeWord; // the words that set them, to find conflicts
     std::size_t at = 0;
     while (at < text.size()) {
@@ -136,9 +161,9 @@ StyleParsing ParseStyle(std::string_view text) noexcept {
             result.word = word;
             return result;
         };
-        const auto spelling = std::find_if(std::begin(kWords), std::end(kWords),
+        const auto spelling = std::find_if(kSpellings.begin(), kSpellings.end(),
                                            [word](const Spelling& s) { return s.text == word; });
-        if (spelling == std::end(kWords))
+        if (spelling == kSpellings.end())
             return fail(StyleError::UnknownWord);
         switch (spelling->word) {
         case Word::Formal:
@@ -176,10 +201,17 @@ StyleParsing ParseStyle(std::string_view text) noexcept {
         case Word::ZeroYuan:
             style.zeroYuan = true;
             break;
+        case Word::Traditional:
+            style.traditional = true;
+            break;
         }
         at = end;
     }
     return result;
+}
+
+std::span<const StyleWord> StyleWords() noexcept {
+    return kEntries;
 }
 
 std::size_t StyleTextTo(const CapitalStyle& style, std::span<char, kMaxStyleTextBytes> out) {
@@ -201,6 +233,7 @@ std::size_t StyleTextTo(const CapitalStyle& style, std::span<char, kMaxStyleText
     word(!all && Has(style.zeros, OptionalZeros::Units), "圆零");
     word(!style.wholeAfterJiao, "角无整");
     word(style.zeroYuan, "零圆");
+    word(style.traditional, "繁体");
     return writer.size();
 }
 

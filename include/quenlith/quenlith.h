@@ -87,7 +87,8 @@ enum quenlith_style_bits {
     QUENLITH_ZEROS_ALL = 56,           /* every optional 零 */
     QUENLITH_NO_WHOLE_AFTER_JIAO = 64, /* 伍角 rather than 伍角整 */
     QUENLITH_ZERO_YUAN = 128,          /* 零圆伍角整 rather than 伍角整 below one yuan */
-    QUENLITH_STYLE_ALL = 255           /* every bit this version knows */
+    QUENLITH_TRADITIONAL = 256,        /* 貳 參 陸 萬 億 圓 負 幣, the traditional forms */
+    QUENLITH_STYLE_ALL = 511           /* every bit this version knows */
 };
 
 /* Why a capital text was refused (quenlith_reading.error). */

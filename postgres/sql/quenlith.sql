@@ -44,7 +44,7 @@ FROM voucher ORDER BY id;
 -- ---- styles, as words ----
 SELECT style, rmb_capitals(107000.50, style) AS "107000.50", rmb_capitals(0.05, style) AS "0.05"
 FROM (VALUES (''), ('元'), ('正'), ('人民币'), ('零'), ('亿零 万零'), ('圆零'), ('角无整'),
-             ('零圆'), ('元，零、人民币'), ('元　正')) AS t(style);
+             ('零圆'), ('元，零、人民币'), ('元　正'), ('繁体 人民币')) AS t(style);
 
 -- ---- double precision: the value as PostgreSQL prints it, then as numeric ----
 SET extra_float_digits = 0; -- a session setting does not change the answers
@@ -78,7 +78,7 @@ SELECT style, count(*) AS amounts,
 FROM (SELECT setseed(0.5)) AS seed,
      LATERAL (SELECT round(((random() - 0.3) * 10 ^ (random() * 14 - 1))::numeric, 3 + (random() * 3)::int) AS x
               FROM generate_series(1, 20000)) AS amounts,
-     (VALUES (''), ('元 正 人民币'), ('零'), ('角无整 零圆')) AS styles(style)
+     (VALUES (''), ('元 正 人民币'), ('零'), ('角无整 零圆'), ('繁体 元')) AS styles(style)
 WHERE abs(round(x, 2)) < 10000000000000
 GROUP BY style ORDER BY style;
 

@@ -60,6 +60,9 @@ TEST(CInterface, CapitalsOfTextAsTheWindowReadsIt) {
          "人民币壹拾万零柒仟圆零伍角叁分"},
         {"100000000", '.', QUENLITH_ZERO_WAN, QUENLITH_OK, "壹亿圆整"},
         {"0.5", '.', QUENLITH_NO_WHOLE_AFTER_JIAO, QUENLITH_OK, "伍角"},
+        {"123.45", '.', QUENLITH_TRADITIONAL, QUENLITH_OK, "壹佰貳拾參圓肆角伍分"},
+        {"-160000000.6", '.', QUENLITH_TRADITIONAL | QUENLITH_PREFIX | QUENLITH_UNIT_COMMON,
+         QUENLITH_OK, "人民幣負壹億陸仟萬元陸角整"},
         {"1e3", '.', 0, QUENLITH_OK, "壹仟圆整"},
         {"  2.675  ", '.', 0, QUENLITH_OK, "贰圆陆角柒分"}, // the double lies below the half
         {"1,5", ',', 0, QUENLITH_OK, "壹圆伍角整"},
@@ -133,15 +136,17 @@ TEST(CInterface, RefusesBadArgumentsWithAMessage) {
     EXPECT_EQ(quenlith_capitals(nullptr, 0, '.', 0, out, sizeof out, &written),
               QUENLITH_NOT_A_NUMBER);
     EXPECT_EQ(quenlith_read(nullptr, 1, nullptr, out, sizeof out, &written), QUENLITH_BAD_ARGUMENT);
-    EXPECT_EQ(quenlith_capitals_of_fen(1, 0, 256, out, sizeof out, &written),
+    EXPECT_EQ(quenlith_capitals_of_fen(1, 0, QUENLITH_STYLE_ALL + 1, out, sizeof out, &written),
               QUENLITH_BAD_ARGUMENT);
-    EXPECT_EQ(quenlith_capitals_of_decimal("1", 1, '.', 256, out, sizeof out, &written),
+    EXPECT_EQ(quenlith_capitals_of_decimal("1", 1, '.', QUENLITH_STYLE_ALL + 1, out, sizeof out,
+                                           &written),
               QUENLITH_BAD_ARGUMENT);
     EXPECT_EQ(quenlith_capitals_of_decimal("1", 1, '1', 0, out, sizeof out, &written),
               QUENLITH_BAD_ARGUMENT);
-    EXPECT_EQ(quenlith_capitals_of_double(1, 256, out, sizeof out, &written),
+    EXPECT_EQ(quenlith_capitals_of_double(1, QUENLITH_STYLE_ALL + 1, out, sizeof out, &written),
               QUENLITH_BAD_ARGUMENT);
-    EXPECT_EQ(quenlith_style_text(1u << 9, out, sizeof out, &written), QUENLITH_BAD_ARGUMENT);
+    EXPECT_EQ(quenlith_style_text(QUENLITH_STYLE_ALL + 1, out, sizeof out, &written),
+              QUENLITH_BAD_ARGUMENT);
     EXPECT_EQ(quenlith_amount_text(1, 0, '5', out, sizeof out, &written), QUENLITH_BAD_ARGUMENT);
 }
 
@@ -387,6 +392,8 @@ TEST(CInterface, ReadsBackAmountSignStyleAndWhereItFails) {
         {"负伍圆贰角伍分", QUENLITH_OK, "-5.25", 525, 1, 0, QUENLITH_READ_OK, 0},
         {"伍角", QUENLITH_OK, "0.50", 50, 0, QUENLITH_NO_WHOLE_AFTER_JIAO, QUENLITH_READ_OK, 0},
         {"壹拾萬零柒仟圓正", QUENLITH_OK, "107000.00", 10700000, 0,
+         QUENLITH_WHOLE_EXACT | QUENLITH_ZERO_WAN | QUENLITH_TRADITIONAL, QUENLITH_READ_OK, 0},
+        {"壹拾萬零柒仟圆正", QUENLITH_OK, "107000.00", 10700000, 0,
          QUENLITH_WHOLE_EXACT | QUENLITH_ZERO_WAN, QUENLITH_READ_OK, 0},
         {"壹仟玖圆整", QUENLITH_NOT_CAPITALS, "缺少“零”", 0, 0, 0, QUENLITH_READ_MISSING_ZERO, 3},
         {"伍分整", QUENLITH_NOT_CAPITALS, "“分”后不能有“整”", 0, 0, 0,

@@ -251,6 +251,27 @@ styles)
     run "$work/in" --all-zeros --whole 正
     expect_eq "$status" 0 "exit status"
     expect_eq "$out" $'壹拾亿零壹仟万圆正\n负壹亿零壹仟圆正' "styles apply to standard input"
+    # The help's table of the style words: what a row says its words and its
+    # option write, both write, and every style option has its row.
+    options=""
+    while IFS=$'\t' read -r words option example; do
+        if [[ -z $example ]]; then example=$option; option=""; fi
+        amount=${example%%: *}
+        for word in $words; do
+            run /dev/null --style "$word" "$amount"
+            expect_eq "$status:$out" "0:${example#*: }" "--style $word as the help says"
+        done
+        if [[ -n $option ]]; then
+            # shellcheck disable=SC2086
+            run /dev/null $option "$amount"
+            expect_eq "$status:$out" "0:${example#*: }" "$option as the help says"
+            options+=" ${option%% *}"
+        fi
+    done < <("$cli" --help | sed -n '/^The words, the option/,/^ *--window-rounding/p' | grep '^  [^ ]' |
+        sed -E 's/ {2,}/\t/g')
+    for option in --unit --whole --prefix --all-zeros --no-whole-after-jiao --zero-yuan; do
+        [[ " $options " == *" $option "* ]] || fail "the help's style words lack $option"
+    done
     ;;
 style_usage)
     for args in "--unit 块 1" "--unit=" "--whole 整整 1" "--unit" "--read --prefix" "--all-zeros --read x" \

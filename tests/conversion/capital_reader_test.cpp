@@ -32,14 +32,15 @@ using quenlith::Unit;
 using quenlith::Whole;
 
 // Every style the options can make, optional 零 aside.
-std::array<CapitalStyle, 32> baseStyles() {
-    std::array<CapitalStyle, 32> styles;
+std::array<CapitalStyle, 64> baseStyles() {
+    std::array<CapitalStyle, 64> styles;
     for (unsigned k = 0; k < styles.size(); ++k) {
         styles[k] = {.unit = (k & 1) ? Unit::Common : Unit::Formal,
                      .whole = (k & 2) ? Whole::Exact : Whole::Whole,
                      .prefix = (k & 4) != 0,
                      .wholeAfterJiao = (k & 8) == 0,
-                     .zeroYuan = (k & 16) != 0};
+                     .zeroYuan = (k & 16) != 0,
+                     .traditional = (k & 32) != 0};
     }
     return styles;
 }
@@ -68,6 +69,7 @@ CapitalStyle canonical(std::uint64_t fen, bool negative, CapitalStyle style,
     tryDefault(&CapitalStyle::whole);
     tryDefault(&CapitalStyle::wholeAfterJiao);
     tryDefault(&CapitalStyle::zeroYuan);
+    tryDefault(&CapitalStyle::traditional);
     for (const OptionalZeros zero : {OptionalZeros::Yi, OptionalZeros::Wan, OptionalZeros::Units}) {
         if (!quenlith::Has(style.zeros, zero))
             continue;
@@ -86,7 +88,9 @@ CapitalStyle canonical(std::uint64_t fen, bool negative, CapitalStyle style,
 // writer whether any style writes exactly this text for it. The text is
 // accepted when one does.
 std::optional<CapitalReading> plainRead(std::string_view text) {
-    const std::string plain = quenlith_test::WriterSpelling(text);
+    const std::string spelled = quenlith_test::WriterSpelling(text);
+    const std::string plain = quenlith_test::Simplified(spelled);
+    const bool traditional = plain != spelled;
     std::string_view rest = plain;
     const bool prefix = rest.starts_with("人民币");
     if (prefix)
@@ -126,10 +130,11 @@ std::optional<CapitalReading> plainRead(std::string_view text) {
     // away from their defaults.
     std::optional<CapitalReading> best;
     int bestDistance = 100;
-    for (unsigned k = 0; k < 8 * 32; ++k) {
-        CapitalStyle style = baseStyles()[k % 32];
-        style.zeros = static_cast<OptionalZeros>(k / 32);
-        if (style.prefix != prefix || !writes(fen, negative, style, plain))
+    for (unsigned k = 0; k < 8 * 64; ++k) {
+        CapitalStyle style = baseStyles()[k % 64];
+        style.zeros = static_cast<OptionalZeros>(k / 64);
+        if (style.prefix != prefix || style.traditional != traditional ||
+            !writes(fen, negative, style, spelled))
             continue;
         const CapitalStyle defaults;
         const int distance = (style.unit != defaults.unit) + (style.whole != defaults.whole) +
@@ -405,7 +410,15 @@ TEST(CapitalReading, ReportsTheStyleItReadIn) {
         {"壹佰圆零伍角正",
          {.whole = Whole::Exact, .zeros = OptionalZeros::Units},
          "壹佰圆零伍角正"},
-        {"\u3000人民幣參圓整。", {.prefix = true}, "人民币叁圆整"},
+        {"\u3000人民幣參圓整。", {.prefix = true, .traditional = true}, "人民幣參圓整"},
+        {"負壹億零陸萬貳仟圓整", {.traditional = true}, "負壹億零陸萬貳仟圓整"},
+        {"壹佰貳拾叄元整", {.unit = Unit::Common, .traditional = true}, "壹佰貳拾參元整"},
+        // a text with nothing a traditional form is written for says nothing of
+        // it; one that mixes the two sets is in neither, and reads as simplified
+        {"壹佰元整", {.unit = Unit::Common}, "壹佰元整"},
+        {"壹萬陆仟圓整", {}, "壹万陆仟圆整"},
+        {"人民币壹萬圓整", {.prefix = true}, "人民币壹万圆整"},
+        {"人民幣壹万元整", {.unit = Unit::Common, .prefix = true}, "人民币壹万元整"},
     };
     for (const StyleCase& c : cases) {
         const auto reading = ReadCapitals(c.text);

@@ -45,6 +45,9 @@ TEST(StyleText, WordsWriteWhatTheyName) {
         {"\t角无整\u3000人民币 ", 50, "人民币伍角"},
         {"元\u00a0正\u202f人民币", 10000, "人民币壹佰元正"}, // the no-break blanks
         {"圆 圆,整，整", 10000, "壹佰圆整"},
+        {"繁体", 12345, "壹佰貳拾參圓肆角伍分"},
+        {"繁体 人民币", 16000000060, "人民幣壹億陸仟萬圓陸角整"},
+        {"繁体，元", 230000, "貳仟參佰元整"},
     };
     for (const Case& c : cases) {
         const auto parsing = ParseStyle(c.style);
@@ -65,6 +68,13 @@ TEST(StyleText, SetsTheFieldsItNames) {
     EXPECT_EQ(ParseStyle("零元").style, CapitalStyle{.zeroYuan = true});
     EXPECT_EQ(ParseStyle("正 角无整").style,
               (CapitalStyle{.whole = Whole::Exact, .wholeAfterJiao = false}));
+    // Over a style, a word changes its own part only.
+    const CapitalStyle base{.unit = Unit::Common, .zeros = OptionalZeros::Wan};
+    EXPECT_EQ(ParseStyle("人民币 圆零", base).style,
+              (CapitalStyle{.unit = Unit::Common,
+                            .prefix = true,
+                            .zeros = OptionalZeros::Wan | OptionalZeros::Units}));
+    EXPECT_EQ(ParseStyle("圆", base).style, (CapitalStyle{.zeros = OptionalZeros::Wan}));
 }
 
 TEST(StyleText, RefusesNamingTheWordAndWhereItStarts) {
@@ -117,13 +127,15 @@ TEST(StyleText, WritesEveryStyleInWordsThatReadBack) {
                          .wholeAfterJiao = false,
                          .zeroYuan = true}),
               "正 亿零 圆零 角无整 零圆");
-    for (unsigned k = 0; k < 256; ++k) {
+    EXPECT_EQ(StyleText({.unit = Unit::Common, .traditional = true}), "元 繁体");
+    for (unsigned k = 0; k < 512; ++k) {
         const CapitalStyle style{.unit = (k & 1) ? Unit::Common : Unit::Formal,
                                  .whole = (k & 2) ? Whole::Exact : Whole::Whole,
                                  .prefix = (k & 4) != 0,
                                  .zeros = static_cast<OptionalZeros>(k >> 3 & 7),
                                  .wholeAfterJiao = (k & 64) == 0,
-                                 .zeroYuan = (k & 128) != 0};
+                                 .zeroYuan = (k & 128) != 0,
+                                 .traditional = (k & 256) != 0};
         const std::string text = StyleText(style);
         const auto parsing = ParseStyle(text);
         ASSERT_TRUE(parsing) << text;

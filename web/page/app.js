@@ -320,8 +320,9 @@
   let showToday = () => {};
   let startCheque = () => {};
   function laterParts() {
-    styleControls = ['StyleUnit', 'StyleWhole', 'StylePrefix', 'StyleAllZeros',
-      'StyleNoWholeAfterJiao', 'StyleZeroYuan'].map($);
+    // Every control of the row is a word, so that a new word is one control
+    // in the page and nothing here.
+    styleControls = [...$('StyleRow').querySelectorAll('select, input')];
     $('StyleRow').addEventListener('change', styleRowChanged);
 
     // ---- The check panel: a capital text read back and held against the figures ----

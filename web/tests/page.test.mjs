@@ -391,6 +391,7 @@ describe('the page', () => {
       [() => page.check('#StyleAllZeros'), '人民币壹拾万零柒仟元零伍角整'],
       [() => page.selectOption('#StyleWhole', '正'), '人民币壹拾万零柒仟元零伍角正'],
       [() => page.check('#StyleNoWholeAfterJiao'), '人民币壹拾万零柒仟元零伍角'],
+      [() => page.check('#StyleTraditional'), '人民幣壹拾萬零柒仟元零伍角'],
     ];
     for (const [step, result] of steps) {
       await setClipboard(page, 'kept');

@@ -47,10 +47,12 @@ struct CapitalReading {
     std::uint64_t fen = 0; // the magnitude, in fen (hundredths of a yuan)
     bool negative = false;
     // The style it was read in: CapitalsOfFen(fen, negative, style) writes
-    // the text again, without what surrounds it and with the traditional
-    // and variant forms replaced. Parts the text does not show (the unit of
-    // 伍角整, an optional 零 the amount has no room for) keep their
-    // defaults.
+    // the text again, without what surrounds it. A text in the traditional
+    // forms throughout is read in 繁体 (its 叄 written again as 參); one
+    // that mixes them with the simplified characters is in no style, and is
+    // written again in simplified ones. Parts the text does not show (the
+    // unit of 伍角整, an optional 零 the amount has no room for, 繁体 in
+    // 壹佰元整) keep their defaults.
     CapitalStyle style;
     // The character (from 1, in characters, not bytes) where the text goes
     // wrong; one past the last character when something is missing at the

@@ -55,6 +55,9 @@ struct CapitalStyle {
     // The integer part written even when it is zero, as several converters
     // do: 零圆壹角整, 零圆零壹分 and 零圆整 rather than 壹角整, 壹分 and 零.
     bool zeroYuan = false;
+    // The traditional characters, as Hong Kong, Macao and Taiwan write:
+    // 壹佰貳拾參圓肆角伍分, with 負, 萬, 億, 陸 and 人民幣.
+    bool traditional = false;
 
     friend constexpr bool operator==(const CapitalStyle&, const CapitalStyle&) = default;
 };

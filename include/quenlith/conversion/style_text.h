@@ -14,6 +14,7 @@
 //                    角 (元零 is 圆零)
 //   角无整           no 整 after 角: 伍角 rather than 伍角整
 //   零圆 | 零元      零圆 before amounts below one yuan: 零圆伍角整
+//   繁体             the traditional characters: 壹佰貳拾參圓肆角伍分
 //
 // A word may be repeated; 圆 with 元 and 整 with 正 conflict. Examples:
 //   ParseStyle("元 正 人民币") writes 100 as 人民币壹佰元正;
@@ -50,10 +51,32 @@ struct StyleParsing {
     constexpr explicit operator bool() const { return error == StyleError::None; }
 };
 
-StyleParsing ParseStyle(std::string_view text) noexcept;
+// Over `base`, the words change the parts they name and the rest stays, as
+// the tool's options after --style do: ParseStyle("人民币", {.unit =
+// Unit::Common}).style writes 100 as 人民币壹佰元整.
+StyleParsing ParseStyle(std::string_view text, const CapitalStyle& base = {}) noexcept;
+
+// One row of the word table, for front ends that offer the words one by one
+// (the tool's options and its help), so that a new word reaches them with
+// no change of theirs.
+struct StyleWord {
+    std::string_view text; // 零圆
+    // The word this one is another spelling of (零圆 for 零元); "" for none.
+    std::string_view sameAs;
+    // The tool's option that sets this word alone, without its "--"
+    // ("zero-yuan"); rival words share one that takes either as its value
+    // ("unit": --unit 元); "" for a word without an option of its own.
+    std::string_view option;
+    // An amount in figures whose capitals show what the word writes
+    // ("0.5": 零圆伍角整).
+    std::string_view example;
+};
+
+// Every row of the word table, each word before its other spellings.
+std::span<const StyleWord> StyleWords() noexcept;
 
 // The style's words in a fixed order (unit, closing word, 人民币, the 零
-// words, 角无整, 零圆) separated by spaces; "" for the default style.
+// words, 角无整, 零圆, 繁体) separated by spaces; "" for the default style.
 // ParseStyle(StyleText(s)).style == s for every style.
 // Example: StyleText({.unit = Unit::Common, .prefix = true}) == "元 人民币".
 std::string StyleText(const CapitalStyle& style);
