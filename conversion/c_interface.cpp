@@ -392,7 +392,8 @@ int quenlith_read(const char* text, std::size_t length, quenlith_reading* readin
         return notCapitals(read, view(text, length), out, capacity, written);
     char amount[kFenTextRoom];
     const char* const end = FenToText(read.fen, read.negative, '.', amount);
-    return answer(QUENLITH_OK, {amount, end}, out, capacity, written);
+    return answer(QUENLITH_OK, {amount, static_cast<std::size_t>(end - amount)}, out, capacity,
+                  written);
 }
 
 int quenlith_check(const char* capitals, std::size_t capitals_length, const char* figures,
@@ -471,7 +472,8 @@ int quenlith_amount_text(std::uint64_t fen, int negative, char separator, char* 
         return badArgument(out, capacity, written);
     char amount[kFenTextRoom];
     const char* const end = FenToText(fen, negative != 0, separator, amount);
-    return answer(QUENLITH_OK, {amount, end}, out, capacity, written);
+    return answer(QUENLITH_OK, {amount, static_cast<std::size_t>(end - amount)}, out, capacity,
+                  written);
 }
 
 char quenlith_decimal_separator_from(const char* text, std::size_t length) {

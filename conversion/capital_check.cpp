@@ -45,7 +45,8 @@ std::size_t CheckMessageTo(const CapitalCheck& check, char decimalSeparator,
     };
     const auto amount = [&](std::uint64_t fen, bool negative) {
         char text[kFenTextRoom];
-        put({text, FenToText(fen, negative, decimalSeparator, text)});
+        const char* const end = FenToText(fen, negative, decimalSeparator, text);
+        put({text, static_cast<std::size_t>(end - text)});
     };
     switch (check.verdict) {
     case CheckVerdict::Unread:

@@ -3,6 +3,7 @@
 #include <quenlith/messages.h>
 
 #include "blanks.h"
+#include "choose_str.h"
 
 #include <algorithm>
 #include <array>
@@ -216,24 +217,25 @@ std::span<const StyleWord> StyleWords() noexcept {
 
 std::size_t StyleTextTo(const CapitalStyle& style, std::span<char, kMaxStyleTextBytes> out) {
     Writer writer(out);
-    const auto word = [&writer](bool wanted, std::string_view text) {
-        if (!wanted)
+    // Each word is its text or nothing; words are put one blank apart.
+    const auto word = [&writer](std::string_view text) {
+        if (text.empty())
             return;
         if (writer.size() != 0)
             writer.put(" ");
         writer.put(text);
     };
-    word(style.unit == Unit::Common, "元");
-    word(style.whole == Whole::Exact, "正");
-    word(style.prefix, "人民币");
+    word(ChooseStr(style.unit == Unit::Common, "元", ""));
+    word(ChooseStr(style.whole == Whole::Exact, "正", ""));
+    word(ChooseStr(style.prefix, "人民币", ""));
     const bool all = style.zeros == OptionalZeros::All;
-    word(all, "零");
-    word(!all && Has(style.zeros, OptionalZeros::Yi), "亿零");
-    word(!all && Has(style.zeros, OptionalZeros::Wan), "万零");
-    word(!all && Has(style.zeros, OptionalZeros::Units), "圆零");
-    word(!style.wholeAfterJiao, "角无整");
-    word(style.zeroYuan, "零圆");
-    word(style.traditional, "繁体");
+    word(ChooseStr(all, "零", ""));
+    word(ChooseStr(!all && Has(style.zeros, OptionalZeros::Yi), "亿零", ""));
+    word(ChooseStr(!all && Has(style.zeros, OptionalZeros::Wan), "万零", ""));
+    word(ChooseStr(!all && Has(style.zeros, OptionalZeros::Units), "圆零", ""));
+    word(ChooseStr(!style.wholeAfterJiao, "角无整", ""));
+    word(ChooseStr(style.zeroYuan, "零圆", ""));
+    word(ChooseStr(style.traditional, "繁体", ""));
     return writer.size();
 }
 
