@@ -94,6 +94,15 @@ constexpr auto kEntries = [] {
     return entries;
 }();
 
+// How `word` is written back: its first spelling in the table.
+constexpr std::string_view spellingOf(Word word) {
+    for (const Row& row : kWords) {
+        if (row.word == word)
+            return row.entry.text;
+    }
+    return {};
+}
+
 // The word that `word` conflicts with, "" for words that conflict with none.
 std::string_view rivalOf(std::string_view word) {
     for (const auto& [a, b] : {std::pair{"圆", "元"}, {"整", "正"}}) {
@@ -225,17 +234,18 @@ std::size_t StyleTextTo(const CapitalStyle& style, std::span<char, kMaxStyleText
             writer.put(" ");
         writer.put(text);
     };
-    word(ChooseStr(style.unit == Unit::Common, "元", ""));
-    word(ChooseStr(style.whole == Whole::Exact, "正", ""));
-    word(ChooseStr(style.prefix, "人民币", ""));
+    word(ChooseStr(style.unit == Unit::Common, spellingOf(Word::Common), ""));
+    word(ChooseStr(style.whole == Whole::Exact, spellingOf(Word::Exact), ""));
+    word(ChooseStr(style.prefix, spellingOf(Word::Prefix), ""));
     const bool all = style.zeros == OptionalZeros::All;
-    word(ChooseStr(all, "零", ""));
-    word(ChooseStr(!all && Has(style.zeros, OptionalZeros::Yi), "亿零", ""));
-    word(ChooseStr(!all && Has(style.zeros, OptionalZeros::Wan), "万零", ""));
-    word(ChooseStr(!all && Has(style.zeros, OptionalZeros::Units), "圆零", ""));
-    word(ChooseStr(!style.wholeAfterJiao, "角无整", ""));
-    word(ChooseStr(style.zeroYuan, "零圆", ""));
-    word(ChooseStr(style.traditional, "繁体", ""));
+    word(ChooseStr(all, spellingOf(Word::AllZeros), ""));
+    word(ChooseStr(!all && Has(style.zeros, OptionalZeros::Yi), spellingOf(Word::ZeroYi), ""));
+    word(ChooseStr(!all && Has(style.zeros, OptionalZeros::Wan), spellingOf(Word::ZeroWan), ""));
+    word(
+        ChooseStr(!all && Has(style.zeros, OptionalZeros::Units), spellingOf(Word::ZeroUnits), ""));
+    word(ChooseStr(!style.wholeAfterJiao, spellingOf(Word::NoWholeAfterJiao), ""));
+    word(ChooseStr(style.zeroYuan, spellingOf(Word::ZeroYuan), ""));
+    word(ChooseStr(style.traditional, spellingOf(Word::Traditional), ""));
     return writer.size();
 }
 
