@@ -11,12 +11,14 @@
 
 namespace quenlith_test {
 
+// The blanks around an amount: the bytes 0 to 32, the no-break blanks
+// U+00A0 and U+202F, and the ideographic blank U+3000.
 inline std::size_t BlankAtStart(std::string_view t) {
     if (t.empty())
         return 0;
     if (static_cast<unsigned char>(t.front()) <= 32)
         return 1;
-    return t.starts_with("\u3000") ? 3 : t.starts_with("\u00a0") ? 2 : 0;
+    return t.starts_with("\u3000") || t.starts_with("\u202f") ? 3 : t.starts_with("\u00a0") ? 2 : 0;
 }
 
 inline std::size_t BlankAtEnd(std::string_view t) {
@@ -24,7 +26,7 @@ inline std::size_t BlankAtEnd(std::string_view t) {
         return 0;
     if (static_cast<unsigned char>(t.back()) <= 32)
         return 1;
-    return t.ends_with("\u3000") ? 3 : t.ends_with("\u00a0") ? 2 : 0;
+    return t.ends_with("\u3000") || t.ends_with("\u202f") ? 3 : t.ends_with("\u00a0") ? 2 : 0;
 }
 
 // The traditional and variant forms the reader takes, each with the
