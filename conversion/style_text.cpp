@@ -103,17 +103,6 @@ constexpr std::string_view spellingOf(Word word) {
     return {};
 }
 
-// The word that `word` conflicts with, "" for words that conflict with none.
-std::string_view rivalOf(std::string_view word) {
-    for (const auto& [a, b] : {std::pair{"圆", "元"}, {"整", "正"}}) {
-        if (word == a)
-            return b;
-        if (word == b)
-            return a;
-    }
-    return {};
-}
-
 // Appends to a caller's buffer as snprintf does: counts everything, stores
 // what fits.
 class Writer {
@@ -165,8 +154,9 @@ StyleParsing ParseStyle(std::string_view text, const CapitalStyle& base) noexcep
         while (end < text.size() && separatorAt(text.substr(end)) == 0)
             ++end;
         const std::string_view word = text.substr(at, end - at);
-        const auto fail = [&](StyleError error) {
+        const auto fail = [&](StyleError error, std::string_view conflictsWith = {}) {
             result.error = error;
+            result.conflictsWith = conflictsWith;
             result.position = charactersIn(text.substr(0, at)) + 1;
             result.word = word;
             return result;
@@ -179,14 +169,14 @@ StyleParsing ParseStyle(std::string_view text, const CapitalStyle& base) noexcep
         case Word::Formal:
         case Word::Common:
             if (!unitWord.empty() && unitWord != word)
-                return fail(StyleError::Conflict);
+                return fail(StyleError::Conflict, unitWord);
             unitWord = spelling->text;
             style.unit = spelling->word == Word::Formal ? Unit::Formal : Unit::Common;
             break;
         case Word::Whole:
         case Word::Exact:
             if (!wholeWord.empty() && wholeWord != word)
-                return fail(StyleError::Conflict);
+                return fail(StyleError::Conflict, wholeWord);
             wholeWord = spelling->text;
             style.whole = spelling->word == Word::Whole ? Whole::Whole : Whole::Exact;
             break;
@@ -264,7 +254,7 @@ std::size_t StyleErrorMessageTo(const StyleParsing& parsing, std::span<char> out
     writer.put(parsing.word);
     if (parsing.error == StyleError::Conflict) {
         writer.put(texts::kStyleConflicts);
-        writer.put(rivalOf(parsing.word));
+        writer.put(parsing.conflictsWith);
         writer.put(texts::kStyleConflictsEnd);
     } else {
         writer.put(texts::kStyleNotAWord);

@@ -47,6 +47,8 @@ struct StyleParsing {
     std::size_t position = 0;
     // The word at fault, a view into the parsed text; empty when read.
     std::string_view word;
+    // On a conflict, the earlier word that `word` contradicts (圆 for 元).
+    std::string_view conflictsWith;
 
     constexpr explicit operator bool() const { return error == StyleError::None; }
 };
